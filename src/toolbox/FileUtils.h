@@ -45,8 +45,8 @@ enum class TListMode : char {
 // Entries of Dir matching Mask ("*.*" when empty; several masks separated by ';', matched
 // without regard to case), descending into sub-folders when Recurse. Within a folder the
 // entries come in name order (without regard to case), sub-folders after the folder's own
-// entries. Names starting with '.' are skipped; symbolic links to folders are listed but not
-// descended into. Empty when nothing matches.
+// entries. Names starting or ending with '.' are skipped; symbolic links to folders are listed but
+// not descended into. Empty when nothing matches.
 QStringList ListFiles(const QString& dir, const QString& mask = QString(), bool recurse = false);
 QStringList ListFilesAs(TListMode mode, const QString& dir, const QString& mask = QString(),
                         bool recurse = false);

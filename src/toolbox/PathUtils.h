@@ -6,6 +6,7 @@
 // shortened.
 #include <QDateTime>
 #include <QString>
+#include <Qt>
 
 struct TPathElements {
     QString Drive;    // "C:" on Windows, empty on POSIX
@@ -17,6 +18,9 @@ struct TPathElements {
     bool DirExists = false;
     QString NameNoExt; // FileName without its last extension
 };
+
+// How the host compares file names: without regard to case on Windows, exactly elsewhere.
+Qt::CaseSensitivity FileNameCase();
 
 // A path names a folder when it is one, ends with '/', or its last part holds none of
 // '*', '?', '.' and no file has that path; otherwise it names a file. False for a blank path
