@@ -1,0 +1,72 @@
+#include "NameRules.h"
+
+#include "PathUtils.h"
+#include "StoreLayout.h"
+#include "Store_Texts.h"
+#include "TextUtils.h"
+
+namespace {
+// A cleaned name that can become a file or folder name.
+bool usable(const QString& name) {
+    return !name.isEmpty() && IsSafeStoreName(name);
+}
+
+QString chapterDir(const QString& notebookDir, const QString& chapter) {
+    return IncludeBackslash(notebookDir) + chapter + u'/';
+}
+} // namespace
+
+QString StoreForbiddenChars() {
+    return ForbiddenNameChars() + u'.';
+}
+
+QString CleanTypedName(const QString& text) {
+    return TrimLu(StripChars(text, StoreForbiddenChars()));
+}
+
+bool NewNotebookNameOk(const QString& text) {
+    const QString name = CleanTypedName(text);
+    if (!usable(name)) return false;
+    if (SameTextLu(name, QString::fromUtf16(StoreTexts::WholeBaseBackup)) ||
+        SameTextLu(name, QString::fromUtf16(StoreTexts::WholeBase)))
+        return false;
+    if (EntryExistsNoCase(ArchiveDir(), name + QStringLiteral(".hzp"))) return false;
+    return !NameOrStemTaken(BasesDir(), name);
+}
+
+bool RenameNotebookNameOk(const QString& oldName, const QString& text) {
+    const QString name = CleanTypedName(text);
+    return usable(name) && !SameTextLu(name, oldName) && !EntryExistsNoCase(BasesDir(), name);
+}
+
+bool NewChapterNamesOk(const QString& notebookDir, const QString& chapter, const QString& note) {
+    const QString c = CleanTypedName(chapter);
+    return usable(c) && usable(CleanTypedName(note)) && !EntryExistsNoCase(notebookDir, c);
+}
+
+bool RenameChapterNameOk(const QString& notebookDir, const QString& oldName, const QString& text) {
+    const QString name = CleanTypedName(text);
+    return usable(name) && !SameTextLu(name, oldName) && !EntryExistsNoCase(notebookDir, name);
+}
+
+bool NewNoteNamesOk(const QString& notebookDir, const QString& chapter, const QString& note) {
+    const QString c = CleanTypedName(chapter);
+    const QString n = CleanTypedName(note);
+    return usable(c) && usable(n) && !NameOrStemTaken(chapterDir(notebookDir, c), n);
+}
+
+bool RenameNoteNameOk(const QString& notebookDir, const QString& chapter, const QString& oldName,
+                      const QString& text) {
+    const QString n = CleanTypedName(text);
+    return usable(n) && !SameTextLu(n, oldName) &&
+           !NameOrStemTaken(chapterDir(notebookDir, chapter), n);
+}
+
+bool MoveToChapterNameOk(const QString& text, const QString& currentNotebook) {
+    const QString name = CleanTypedName(text);
+    return usable(name) && !SameTextLu(name, currentNotebook);
+}
+
+bool IsUserManual(const QString& notebookName) {
+    return SameTextLu(notebookName, QString::fromUtf16(StoreTexts::UserManual));
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The rules of the name fields of the store's dialogs. A dialog's timer calls the matching
+// *Ok function to enable its Ok button; its Ok handler passes the text through
+// CleanTypedName() before returning it. Every check is made on the cleaned text, and a name
+// that differs only by case from an existing sibling counts as existing.
+#include <QString>
+
+// The characters a typed name loses on confirmation: the toolbox's forbidden characters
+// and the full stop.
+QString StoreForbiddenChars();
+// The text without those characters, trimmed at both ends.
+QString CleanTypedName(const QString& text);
+
+// New notebook: not blank, not archived (Archivage/<name>.hzp), neither "BasePlumo" nor
+// "Base complête" in any case, and no folder or file of Bases/ called the name alone or the
+// name followed by an extension.
+bool NewNotebookNameOk(const QString& text);
+// Rename notebook: not blank, differs from the old name without regard to case, and no
+// Bases/<text> exists.
+bool RenameNotebookNameOk(const QString& oldName, const QString& text);
+// New chapter: chapter and note not blank, no folder notebookDir/<chapter> yet.
+bool NewChapterNamesOk(const QString& notebookDir, const QString& chapter, const QString& note);
+// Rename chapter: not blank, differs from the old name without regard to case, no folder
+// notebookDir/<text> yet.
+bool RenameChapterNameOk(const QString& notebookDir, const QString& oldName, const QString& text);
+// New note: note and chapter not blank, and no file of the chapter folder called the note
+// name alone or followed by an extension.
+bool NewNoteNamesOk(const QString& notebookDir, const QString& chapter, const QString& note);
+// Rename note: as a new note, and differs from the old name without regard to case.
+bool RenameNoteNameOk(const QString& notebookDir, const QString& chapter, const QString& oldName,
+                      const QString& text);
+// Move a note to another chapter: not blank and differs, without regard to case, from the
+// name of the open notebook.
+bool MoveToChapterNameOk(const QString& text, const QString& currentNotebook);
+
+// The user-manual notebook (no rename, no protection).
+bool IsUserManual(const QString& notebookName);

@@ -1,0 +1,180 @@
+#include "NotebookOps.h"
+
+#include "FileUtils.h"
+#include "NoteFiles.h"
+#include "NotebookList.h"
+#include "OrderFile.h"
+#include "PathUtils.h"
+#include "ProgramFolders.h"
+#include "Settings.h"
+#include "StoreLayout.h"
+#include "Store_Texts.h"
+#include "TextUtils.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+const QString AppSection = QStringLiteral("Application");
+const QString KeyBase = QStringLiteral("Base");
+const QString KeyDefNote = QStringLiteral("DefNote");
+const QString KeyDefBase = QStringLiteral("DefBase");
+const QString KeyBackupDir = QStringLiteral("BackupDir");
+
+bool settingNames(const QString& key, const QString& name) {
+    return SameTextLu(TrimLu(IniReadString(AppSection, key)), name);
+}
+
+// Clears `Base` and `DefNote` when `Base` names the notebook, `DefBase` when it names it;
+// true when `DefBase` was cleared.
+bool forgetInSettings(const QString& name) {
+    if (settingNames(KeyBase, name)) {
+        IniWriteString(AppSection, KeyBase, QString());
+        IniWriteString(AppSection, KeyDefNote, QString());
+    }
+    if (!settingNames(KeyDefBase, name)) return false;
+    IniWriteString(AppSection, KeyDefBase, QString());
+    return true;
+}
+
+QString backupDir() {
+    const QString dir = IniReadString(AppSection, KeyBackupDir);
+    return IncludeBackslash(dir.trimmed().isEmpty() ? ProgramDir() + QStringLiteral("Backups")
+                                                    : dir);
+}
+
+// Names of the notebooks of the base in list order, with their protection.
+struct TListedNotebook {
+    QString Name;
+    bool Protected;
+};
+QList<TListedNotebook> listedNotebooks() {
+    TLuMemTable table = MakeNotebookTable();
+    LoadNotebookList(table);
+    QList<TListedNotebook> list;
+    for (int row = 0; row < table.RecordCount(); ++row)
+        list.append({table.Value(row, LbKurBookField), NotebookRowProtected(table, row)});
+    std::sort(list.begin(), list.end(), [](const TListedNotebook& a, const TListedNotebook& b) {
+        return CompareStoreNames(a.Name, b.Name) < 0;
+    });
+    return list;
+}
+} // namespace
+
+TStoreResult CreateNotebook(const TNewNotebook& request) {
+    TStoreResult r;
+    const QString name = request.Name;
+    if (!IsSafeStoreName(name) || EntryExistsNoCase(BasesDir(), name)) {
+        r.Error = QStringLiteral("nom de bloc-notes invalide ou déjà utilisé");
+        return r;
+    }
+    const TNotebookRef notebook = TNotebookRef::Named(name);
+    const QString chapter = TrimLu(request.Chapter).isEmpty()
+                                ? QString::fromUtf16(StoreTexts::DefaultChapter)
+                                : request.Chapter;
+    const QString note =
+        TrimLu(request.Note).isEmpty() ? QString::fromUtf16(StoreTexts::DefaultNote) : request.Note;
+    const QString ext = request.Protected ? CryExt : RtfExt;
+    if (!IsSafeStoreName(chapter) || !IsSafeStoreName(note + ext)) {
+        r.Error = QStringLiteral("nom de chapitre ou de note invalide");
+        return r;
+    }
+    if (!QDir().mkpath(notebook.ChapterDir(chapter))) {
+        r.Error = QStringLiteral("dossier non créé : ") + notebook.Dir;
+        return r;
+    }
+    const QString path = notebook.ChapterDir(chapter) + note + ext;
+    const bool noteOk = WriteNewNote(path, request.Content);
+    if (request.Protected) SetFlag(notebook.Dir, ProtectionMarkerName);
+    r.Chapter = chapter;
+    r.Note = note;
+    r.Focus = {chapter, note, ext};
+    r.Ok = WriteOrderLines(notebook.Dir + OrderFileName,
+                           {OrderHeader, OrderLine(chapter, note, ext)}) &&
+           noteOk;
+    if (!r.Ok) r.Error = QStringLiteral("note ou fichier d'ordre non écrit");
+    return r;
+}
+
+TNotebookResult RenameNotebook(const QString& oldName, const QString& newName, bool isOpen) {
+    TNotebookResult r;
+    r.Name = oldName;
+    const QString oldDir = NotebookFolder(oldName);
+    if (!IsSafeStoreName(oldName) || !IsSafeStoreName(newName) || !QFileInfo(oldDir).isDir()) {
+        r.Error = QStringLiteral("nom de bloc-notes invalide");
+        return r;
+    }
+    QString renamed = newName;
+    if (!RenameFolderLu(oldDir, renamed)) {
+        r.Error = QStringLiteral("dossier non renommé : ") + oldDir;
+        return r;
+    }
+    r.Ok = true;
+    r.Name = newName;
+    r.Dir = NotebookFolder(newName);
+    if (isOpen && !HasFlag(r.Dir, ProtectionMarkerName))
+        IniWriteString(AppSection, KeyBase, newName);
+    r.DefaultCleared = forgetInSettings(oldName);
+    return r;
+}
+
+TNotebookResult RemoveNotebook(const TRemoveNotebook& request) {
+    TNotebookResult r;
+    r.Name = request.Name;
+    const QString dir = NotebookFolder(request.Name);
+    if (!IsSafeStoreName(request.Name) || !QFileInfo(dir).isDir()) {
+        r.Error = QStringLiteral("bloc-notes introuvable");
+        return r;
+    }
+    if (request.Archive && !request.Archiver) {
+        r.Error = QStringLiteral("archivage indisponible");
+        return r;
+    }
+    const bool wasOpen = SameTextLu(request.Name, request.CurrentNotebook);
+    QList<TListedNotebook> list = listedNotebooks();
+    qsizetype place = 0;
+    while (place < list.size() && !SameTextLu(list[place].Name, request.Name))
+        ++place;
+
+    r.DefaultCleared = forgetInSettings(request.Name);
+    if (request.Archive) request.Archiver(dir, request.Name);
+    if (request.CommentReader) {
+        const QStringList backups = ListFiles(backupDir(), QStringLiteral("*.hzp"));
+        for (qsizetype i = backups.size() - 1; i >= 0; --i)
+            if (SameTextLu(request.CommentReader(backups[i]), request.Name))
+                DeleteFileLu(backups[i], true);
+    }
+    if (!DeleteDirLu(dir, true)) {
+        r.Error = QStringLiteral("dossier non supprimé : ") + dir;
+        r.NextNotebook = request.CurrentNotebook;
+        return r;
+    }
+    r.Ok = true;
+    if (place < list.size()) list.removeAt(place);
+    if (!wasOpen) {
+        r.NextNotebook = list.isEmpty() ? QString() : request.CurrentNotebook;
+        return r;
+    }
+    if (list.isEmpty()) return r;
+    const TListedNotebook& focused = list[std::min(place, list.size() - 1)];
+    if (!focused.Protected) {
+        r.NextNotebook = focused.Name;
+        return r;
+    }
+    for (const TListedNotebook& n : list)
+        if (!n.Protected) {
+            r.NextNotebook = n.Name;
+            break;
+        }
+    return r;
+}
+
+QString ToggleDefaultNotebook(const QString& name) {
+    const QString current = TrimLu(IniReadString(AppSection, KeyDefBase));
+    if (HasFlag(NotebookFolder(name), ProtectionMarkerName) || !IsSafeStoreName(name))
+        return current;
+    const QString next = SameTextLu(current, name) ? QString() : name;
+    IniWriteString(AppSection, KeyDefBase, next);
+    return next;
+}

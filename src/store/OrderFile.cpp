@@ -1,0 +1,61 @@
+#include "OrderFile.h"
+
+#include "PathUtils.h"
+#include "StoreLayout.h"
+#include "TextCodec.h"
+
+#include <QDir>
+
+bool ReadOrderLines(const QString& orderFile, QStringList& lines) {
+    lines.clear();
+    return ReadTextLines(orderFile, lines);
+}
+
+QStringList ReadOrderLinesOrHeader(const QString& orderFile) {
+    QStringList lines;
+    ReadOrderLines(orderFile, lines);
+    if (lines.isEmpty()) lines.append(OrderHeader);
+    return lines;
+}
+
+bool WriteOrderLines(const QString& orderFile, const QStringList& lines) {
+    return WriteTextLines(orderFile, lines);
+}
+
+QString OrderLine(const QString& chapter, const QString& page, const QString& ext) {
+    return chapter + u';' + page + u';' + ext;
+}
+
+QString OrderLineToPath(const QString& notebookDir, const QString& line) {
+    const qsizetype first = line.indexOf(u';');
+    if (first < 0) return {};
+    const QString chapter = line.left(first);
+    QString file = line.mid(first + 1);
+    file.remove(u';');
+    if (!IsSafeStoreName(chapter) || !IsSafeStoreName(file)) return {};
+    QString dir = notebookDir;
+    if (!dir.endsWith(u'/')) dir += u'/';
+    return dir + chapter + u'/' + file;
+}
+
+bool LineIsInChapter(const QString& line, const QString& chapter) {
+    return line.size() > chapter.size() && line.startsWith(chapter) &&
+           line.at(chapter.size()) == u';';
+}
+
+QString LineWithChapter(const QString& line, const QString& chapter) {
+    const qsizetype first = line.indexOf(u';');
+    return first < 0 ? line : chapter + line.mid(first);
+}
+
+int FindOrderLine(const QStringList& lines, const QString& line) {
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        if (lines[i] == line) return int(i);
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        if (lines[i].compare(line, Qt::CaseInsensitive) == 0) return int(i);
+    return -1;
+}
+
+QString NoteFileOrderLine(const QString& filePath) {
+    return OrderLine(LastSubDirName(filePath), ExtractNameNoExt(filePath), ExtractExt(filePath));
+}

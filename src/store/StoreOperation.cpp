@@ -1,0 +1,61 @@
+#include "StoreOperation.h"
+
+#include "OrderFile.h"
+#include "PathUtils.h"
+#include "StoreLayout.h"
+
+#include <QFileInfo>
+
+TNotebookRef TNotebookRef::Named(const QString& name) {
+    return {name, NotebookFolder(name)};
+}
+
+TNotebookRef TNotebookRef::AtDir(const QString& dir) {
+    const QString d = IncludeBackslash(dir);
+    return {LastSubDirName(d), d};
+}
+
+bool TNotebookRef::IsValid() const {
+    return IsSafeStoreName(Name) && !Dir.isEmpty();
+}
+
+QString TNotebookRef::OrderFile() const {
+    return OrderFilePath(Dir);
+}
+
+bool TNotebookRef::Protected() const {
+    return HasFlag(Dir, ProtectionMarkerName);
+}
+
+bool TNotebookRef::Descending() const {
+    return HasFlag(Dir, DescendingFlagName);
+}
+
+QString TNotebookRef::NoteExt() const {
+    return Protected() ? CryExt : RtfExt;
+}
+
+QString TNotebookRef::ChapterDir(const QString& chapter) const {
+    return Dir + chapter + u'/';
+}
+
+QString ExistingChapterName(const TNotebookRef& notebook, const QString& chapter) {
+    const QString found = ExistingPathNoCase(notebook.Dir + chapter);
+    return found.isEmpty() ? chapter : QFileInfo(ExcludeBackslashes(found)).fileName();
+}
+
+bool AnyNoteExists(const TNotebookRef& notebook, const QStringList& lines) {
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString path = OrderLineToPath(notebook.Dir, lines[i]);
+        if (!path.isEmpty() && QFileInfo(path).isFile()) return true;
+    }
+    return false;
+}
+
+void FocusAfterChapter(const TNotebookRef& notebook, const QStringList& lines,
+                       const QString& chapter, TStoreResult& result) {
+    const TLuMemTable table = ChapterTableOfLines(lines);
+    const int next = TNoteTree(table, notebook.Descending()).FirstNoteOfNextChapter(chapter);
+    result.Focus = next >= 0 ? NoteKeyOfRow(table, next) : TNoteKey();
+    result.FocusLastRow = next < 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// French texts of the notebook store, exactly as the program shows or writes them.
+
+namespace StoreTexts {
+// Names given to the first chapter and note of a notebook when the user leaves them blank.
+inline constexpr char16_t DefaultChapter[] = u"Chapitre 1";
+inline constexpr char16_t DefaultNote[] = u"Note 1";
+// Status of a protected notebook in the notebook lists.
+inline constexpr char16_t Protected[] = u"Protégé";
+// Status column of the default notebook in the management dialog.
+inline constexpr char16_t DefaultNotebook[] = u"Par défaut";
+// The user-manual notebook (compared without regard to case).
+inline constexpr char16_t UserManual[] = u"User Manual";
+// Names used by whole-base backups, refused for a new notebook.
+inline constexpr char16_t WholeBaseBackup[] = u"BasePlumo";
+inline constexpr char16_t WholeBase[] = u"Base complête";
+// Suffix of a chapter moved into a notebook that already has one of that name.
+inline constexpr char16_t ChapterCopySuffix[] = u" (§0)";
+} // namespace StoreTexts

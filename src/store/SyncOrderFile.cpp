@@ -1,0 +1,123 @@
+#include "SyncOrderFile.h"
+
+#include "FileUtils.h"
+#include "NoteFileConvert.h"
+#include "NoteFiles.h"
+#include "OrderFile.h"
+#include "PathUtils.h"
+#include "StoreLayout.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+// Of "x.cry" and its "x.rtf", delete the one that Mode does not keep.
+void removeTwins(const QString& dir, TSyncMode mode, TSyncResult& result) {
+    for (const QString& cry : ListFiles(dir, QStringLiteral("*.cry"), true)) {
+        const QString rtf = ExistingPathNoCase(RtfPathOf(cry));
+        if (rtf.isEmpty()) continue;
+        const QDateTime cryDate = FileDateLu(cry);
+        const QDateTime rtfDate = FileDateLu(rtf);
+        const bool keepCry =
+            mode == TSyncMode::AfterRestore ? cryDate < rtfDate : cryDate >= rtfDate;
+        const QString loser = keepCry ? rtf : cry;
+        if (DeleteFileLu(loser, false))
+            ++result.TwinsRemoved;
+        else
+            result.Failures.append(loser);
+    }
+}
+
+// Deletes the folders between Path's folder and the notebook folder that are left empty.
+void removeEmptyParents(const QString& notebookDir, const QString& path) {
+    QString dir = ExtractDir(path);
+    while (dir.size() > notebookDir.size() && dir.startsWith(notebookDir)) {
+        if (!RemoveDirIfEmpty(dir)) break;
+        dir = ParentDir(dir);
+    }
+}
+} // namespace
+
+TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode) {
+    TSyncResult result;
+    const QString dir = IncludeBackslash(QDir::cleanPath(QDir(notebook.Dir).absolutePath()));
+    if (!QFileInfo(dir).isDir()) return result;
+    const QString orderFile = OrderFilePath(dir);
+    const bool isProtected = HasFlag(dir, ProtectionMarkerName);
+
+    QStringList lines = ReadOrderLinesOrHeader(orderFile);
+    removeTwins(dir, mode, result);
+
+    // Lines, from the last up; the header is never tested.
+    for (qsizetype i = lines.size() - 1; i >= 1; --i) {
+        const QString path = OrderLineToPath(dir, lines[i]);
+        if (path.isEmpty() || !QFileInfo(path).isFile()) {
+            lines.removeAt(i);
+            ++result.Dropped;
+            continue;
+        }
+        if (isProtected && ExtractExt(path) == RtfExt) {
+            const QString cry = CryPathOf(path);
+            if (EncodeNoteFile(path, cry)) {
+                lines[i] = NoteFileOrderLine(cry);
+                ++result.Converted;
+            } else {
+                result.Failures.append(path);
+            }
+        }
+    }
+
+    QSet<QString> known;
+    known.reserve(lines.size());
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        known.insert(lines[i].toCaseFolded());
+
+    for (const QString& found : ListFiles(dir, QStringLiteral("*.rtf;*.cry"), true)) {
+        QString path = found;
+        const int depth = int(path.mid(dir.size()).count(u'/'));
+        if (depth != 1) {
+            // Not directly in a chapter folder: into the chapter named after its folder.
+            const QString chapter = LastSubDirName(path);
+            path = IsSafeStoreName(chapter)
+                       ? PlaceNoteFile(found, dir + chapter + u'/', QString(), isProtected)
+                       : QString();
+            if (path.isEmpty()) {
+                result.Failures.append(found);
+                continue;
+            }
+            ++result.Relocated;
+            if (ExtractExt(path) != ExtractExt(found)) ++result.Converted;
+            removeEmptyParents(dir, found);
+        } else if (!path.endsWith(ExtractExt(path))) {
+            QString lowerName = ExtractNameNoExt(path) + ExtractExt(path);
+            if (!RenameFileLu(path, lowerName, true)) {
+                result.Failures.append(found);
+                continue;
+            }
+            path = lowerName;
+        }
+        QString line = NoteFileOrderLine(path);
+        if (OrderLineToPath(dir, line) != path) {
+            // A name that no order line can hold (e.g. with ';'): left alone.
+            result.Failures.append(path);
+            continue;
+        }
+        if (known.contains(line.toCaseFolded())) continue;
+        if (isProtected && ExtractExt(path) == RtfExt) {
+            const QString cry = CryPathOf(path);
+            if (EncodeNoteFile(path, cry)) {
+                line = NoteFileOrderLine(cry);
+                ++result.Converted;
+            } else {
+                result.Failures.append(path);
+            }
+        }
+        lines.append(line);
+        known.insert(line.toCaseFolded());
+        ++result.Appended;
+    }
+
+    result.Written = WriteOrderLines(orderFile, lines);
+    return result;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Reconciling a notebook's order file with the note files on disk (opening a notebook
+// without order file, the repair command, restore).
+#include "StoreOperation.h"
+
+#include <QStringList>
+
+enum class TSyncMode {
+    Normal = 0,      // of an .rtf/.cry pair the newer file stays (equal dates: the .cry)
+    AfterRestore = 3 // the older stays (equal dates: the .rtf)
+};
+
+struct TSyncResult {
+    bool Written = false; // the order file was written
+    int TwinsRemoved = 0;
+    int Dropped = 0;      // lines without file, or naming a path outside the notebook
+    int Converted = 0;    // .rtf notes re-encoded as .cry in a protected notebook
+    int Relocated = 0;    // note files moved into the chapter folder their line names
+    int Appended = 0;     // note files found on disk without a line
+    QStringList Failures; // files that could not be handled (left where they are)
+};
+
+// 1. Of each note present as both "x.rtf" and "x.cry", one is deleted by date and Mode.
+// 2. Lines whose file is missing (or that name anything outside the notebook) are dropped;
+//    in a protected notebook the .rtf notes of the other lines become .cry.
+// 3. Every .rtf/.cry file of the notebook folder and its sub-folders that no line names
+//    (without regard to case) is appended, in name order, under its folder's name as
+//    chapter; in a protected notebook an .rtf becomes .cry first. A file that is not
+//    directly inside a chapter folder (deeper, or in the notebook folder itself) is first
+//    moved into the chapter folder named after its innermost folder, under a free name,
+//    so that its line names where it is; an upper-case extension is made lower case.
+// 4. The order file is written with what was gathered, whatever failed before.
+TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode = TSyncMode::Normal);

@@ -1,0 +1,62 @@
+#include "NameRules.h"
+#include "StoreFixture.h"
+#include "StoreLayout.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+TEST(NameRules, TypedNamesLoseForbiddenCharactersAndFullStops) {
+    EXPECT_EQ(CleanTypedName(QStringLiteral("  Mes; no:tes. \"2024\" ")),
+              QStringLiteral("Mes notes 2024"));
+    EXPECT_EQ(CleanTypedName(QStringLiteral("a/b\\c*d`e,f%g^h¨i")), QStringLiteral("abcdefghi"));
+    EXPECT_EQ(CleanTypedName(QStringLiteral("..")), QString());
+}
+
+using NameRulesTest = StoreFixture;
+
+TEST_F(NameRulesTest, NewNotebookNames) {
+    makeNotebook(QStringLiteral("Perso"), {});
+    QDir().mkpath(BasesDir());
+    home.writeFile(QStringLiteral("Bases/Liste.txt"), "");
+    home.writeFile(QStringLiteral("Archivage/Ancien.hzp"), "");
+    struct Case {
+        const char* name;
+        bool ok;
+    } cases[] = {
+        {"Nouveau", true},        {"  ", false},
+        {"Perso", false},         {"PERSO", false},
+        {"Liste", false},         {"liste", false},
+        {"Ancien", false},        {"ancien", false},
+        {"BasePlumo", false},     {"baseplumo", false},
+        {"Base complête", false}, {"BASE COMPLÊTE", false},
+        {"Pers", true},           {"Per.so", false}, // "Perso" once cleaned
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NewNotebookNameOk(QString::fromUtf8(c.name)), c.ok) << c.name;
+}
+
+TEST_F(NameRulesTest, RenameAndChapterAndNoteNames) {
+    const TNotebookRef nb = makeNotebook(QStringLiteral("Perso"), {"Chap;Note;.rtf"});
+    makeNotebook(QStringLiteral("Travail"), {});
+    EXPECT_TRUE(RenameNotebookNameOk("Perso", "Loisirs"));
+    EXPECT_FALSE(RenameNotebookNameOk("Perso", "perso"));
+    EXPECT_FALSE(RenameNotebookNameOk("Perso", "TRAVAIL"));
+    EXPECT_FALSE(RenameNotebookNameOk("Perso", " "));
+
+    EXPECT_TRUE(NewChapterNamesOk(nb.Dir, "Autre", "Première"));
+    EXPECT_FALSE(NewChapterNamesOk(nb.Dir, "chap", "Première")); // exists but for case
+    EXPECT_FALSE(NewChapterNamesOk(nb.Dir, "Autre", " "));
+    EXPECT_TRUE(RenameChapterNameOk(nb.Dir, "Chap", "Chapitre"));
+    EXPECT_FALSE(RenameChapterNameOk(nb.Dir, "Chap", "CHAP"));
+
+    EXPECT_TRUE(NewNoteNamesOk(nb.Dir, "Chap", "Autre"));
+    EXPECT_TRUE(NewNoteNamesOk(nb.Dir, "Nouveau chapitre", "Note"));
+    EXPECT_FALSE(NewNoteNamesOk(nb.Dir, "Chap", "note")); // Note.rtf, without regard to case
+    EXPECT_FALSE(NewNoteNamesOk(nb.Dir, " ", "Autre"));
+    EXPECT_TRUE(RenameNoteNameOk(nb.Dir, "Chap", "Note", "Suite"));
+    EXPECT_FALSE(RenameNoteNameOk(nb.Dir, "Chap", "Note", "NOTE"));
+
+    EXPECT_TRUE(MoveToChapterNameOk("Ailleurs", "Perso"));
+    EXPECT_FALSE(MoveToChapterNameOk("perso", "Perso"));
+    EXPECT_TRUE(IsUserManual("user manual"));
+}

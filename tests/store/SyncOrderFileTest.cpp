@@ -1,0 +1,132 @@
+#include "SyncOrderFile.h"
+#include "ChapterTable.h"
+#include "CryCodec.h"
+#include "StoreFixture.h"
+#include "StoreLayout.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using SyncTest = StoreFixture;
+
+TEST_F(SyncTest, RebuildsAMissingOrderFileFromTheFilesInNameOrder) {
+    const TNotebookRef nb = makeNotebook(QStringLiteral("Carnet"), {}, false);
+    put(nb, QStringLiteral("B/z.rtf"));
+    put(nb, QStringLiteral("B/a.cry"));
+    put(nb, QStringLiteral("A/note.rtf"));
+    put(nb, QStringLiteral("A/image.png")); // not a note
+    const TSyncResult r = SyncOrderFile(nb);
+    EXPECT_TRUE(r.Written);
+    EXPECT_EQ(r.Appended, 3);
+    EXPECT_EQ(noteLines(nb), (QStringList{"A;note;.rtf", "B;a;.cry", "B;z;.rtf"}));
+}
+
+TEST_F(SyncTest, IntactNotebookKeepsItsOrderAndNewFilesGoToTheEnd) {
+    const QStringList order{"C;c2;.rtf", "A;a1;.rtf", "C;c1;.cry", "B;b1;.rtf"};
+    const TNotebookRef nb = makeNotebook(QStringLiteral("Carnet"), order);
+    const QByteArray before = TestHome::readFile(nb.OrderFile());
+    TSyncResult r = SyncOrderFile(nb);
+    EXPECT_EQ(r.Appended + r.Dropped + r.Converted + r.TwinsRemoved + r.Relocated, 0);
+    EXPECT_EQ(TestHome::readFile(nb.OrderFile()), before);
+    put(nb, QStringLiteral("C/copiée à la main.rtf"));
+    put(nb, QStringLiteral("Nouveau/n1.rtf"));
+    QFile::remove(nb.Dir + QStringLiteral("A/a1.rtf"));
+    r = SyncOrderFile(nb);
+    EXPECT_EQ(r.Dropped, 1);
+    EXPECT_EQ(noteLines(nb), (QStringList{"C;c2;.rtf", "C;c1;.cry", "B;b1;.rtf",
+                                          "C;copiée à la main;.rtf", "Nouveau;n1;.rtf"}));
+}
+
+TEST_F(SyncTest, TwinsKeepTheNewerNormallyAndTheOlderAfterRestore) {
+    const QDateTime t0 = QDateTime::currentDateTime().addDays(-2);
+    struct Case {
+        const char* what;
+        TSyncMode mode;
+        int rtfAge, cryAge; // days before t0 + 2
+        const char* kept;
+    } cases[] = {
+        {"newer cry", TSyncMode::Normal, 2, 1, ".cry"},
+        {"newer rtf", TSyncMode::Normal, 1, 2, ".rtf"},
+        {"equal dates", TSyncMode::Normal, 1, 1, ".cry"},
+        {"restore, older rtf", TSyncMode::AfterRestore, 2, 1, ".rtf"},
+        {"restore, older cry", TSyncMode::AfterRestore, 1, 2, ".cry"},
+        {"restore, equal dates", TSyncMode::AfterRestore, 1, 1, ".rtf"},
+    };
+    for (const Case& c : cases) {
+        const TNotebookRef nb = makeNotebook(QString::fromUtf8(c.what), {"C;n;.rtf"});
+        setDate(nb.Dir + "C/n.rtf", t0.addDays(2 - c.rtfAge));
+        setDate(put(nb, "C/n.cry", "e30="), t0.addDays(2 - c.cryAge));
+        const TSyncResult r = SyncOrderFile(nb, c.mode);
+        EXPECT_EQ(r.TwinsRemoved, 1) << c.what;
+        const QString kept = QString::fromUtf8(c.kept);
+        EXPECT_TRUE(exists(nb, "C/n" + kept)) << c.what;
+        EXPECT_FALSE(exists(nb, kept == ".rtf" ? "C/n.cry" : "C/n.rtf")) << c.what;
+        EXPECT_EQ(noteLines(nb), QStringList{"C;n;" + kept}) << c.what;
+    }
+}
+
+TEST_F(SyncTest, ProtectedNotebookKeepsNoRtfNote) {
+    const TNotebookRef nb = makeNotebook(QStringLiteral("Secret"), {"A;listée;.rtf"});
+    put(nb, "Bkp.Txt");
+    put(nb, "A/trouvée.rtf", "{\\rtf1 x}");
+    const TSyncResult r = SyncOrderFile(nb);
+    EXPECT_EQ(r.Converted, 2);
+    EXPECT_EQ(noteLines(nb), (QStringList{"A;listée;.cry", "A;trouvée;.cry"}));
+    EXPECT_FALSE(exists(nb, "A/trouvée.rtf"));
+    // The stored bytes are encoded as they are.
+    EXPECT_EQ(TestHome::readFile(nb.Dir + "A/trouvée.cry"), CryEncode("{\\rtf1 x}"));
+    EXPECT_EQ(TestHome::readFile(nb.Dir + "A/listée.cry"), CryEncode("A;listée;.rtf"));
+}
+
+TEST_F(SyncTest, DeeperAndLooseFilesMoveWhereTheirLineSaysAndStayListed) {
+    const TNotebookRef nb = makeNotebook(QStringLiteral("Carnet"), {"Sous;n;.rtf"});
+    put(nb, "Chap/Sous/n.rtf", "profond"); // "Sous/n.rtf" exists: takes a copy name
+    put(nb, "Chap/Sous/Plus/m.cry", "bQ==");
+    put(nb, "libre.rtf", "racine"); // in the notebook folder itself
+    const TSyncResult r = SyncOrderFile(nb);
+    EXPECT_EQ(r.Relocated, 3);
+    EXPECT_EQ(noteLines(nb), (QStringList{"Sous;n;.rtf", "Carnet;libre;.rtf", "Sous;n - Copie;.rtf",
+                                          "Plus;m;.cry"}));
+    EXPECT_EQ(TestHome::readFile(nb.Dir + "Sous/n - Copie.rtf"), QByteArray("profond"));
+    EXPECT_FALSE(QDir(nb.Dir + "Chap").exists()); // emptied folders are gone
+    // The next loading keeps every line: the repair holds.
+    TLuMemTable t = MakeChapterTable();
+    EXPECT_EQ(LoadChapterTable(t, nb.Dir, nb.OrderFile()).Dropped, 0);
+    EXPECT_EQ(t.RecordCount(), 4);
+    EXPECT_EQ(SyncOrderFile(nb).Appended, 0);
+}
+
+TEST_F(SyncTest, UpperCaseExtensionsAndUnlistableNamesAreHandled) {
+    const TNotebookRef nb = makeNotebook(QStringLiteral("Carnet"), {});
+    put(nb, "A/Majuscule.RTF");
+    put(nb, "A/point;virgule.rtf");
+    const TSyncResult r = SyncOrderFile(nb);
+    EXPECT_EQ(noteLines(nb), QStringList{"A;Majuscule;.rtf"});
+    EXPECT_TRUE(exists(nb, "A/Majuscule.rtf"));
+    EXPECT_EQ(r.Failures.size(), 1); // left alone, not listed
+    EXPECT_TRUE(exists(nb, "A/point;virgule.rtf"));
+    TLuMemTable t = MakeChapterTable();
+    EXPECT_EQ(LoadChapterTable(t, nb.Dir, nb.OrderFile()).Dropped, 0);
+}
+
+TEST_F(SyncTest, HostileLinesAreDroppedAndTouchNothingOutside) {
+    const TNotebookRef other = makeNotebook(QStringLiteral("Autre"), {"X;secret;.rtf"});
+    const TNotebookRef nb = makeNotebook(QStringLiteral("Carnet"), {"A;a;.rtf"});
+    put(nb, "Bkp.Txt"); // protected: a kept line would be converted
+    WriteOrderLines(nb.OrderFile(), {OrderHeader, "A;a;.rtf", "..;Autre/X/secret;.rtf",
+                                     "../Autre/X;secret;.rtf", "..\\Autre\\X;secret;.rtf"});
+    const TSyncResult r = SyncOrderFile(nb);
+    EXPECT_EQ(r.Dropped, 3);
+    EXPECT_EQ(noteLines(nb), QStringList{"A;a;.cry"});
+    EXPECT_TRUE(exists(other, "X/secret.rtf"));
+    EXPECT_EQ(TestHome::readFile(other.Dir + "X/secret.rtf"), QByteArray("X;secret;.rtf"));
+}
+
+TEST_F(SyncTest, HeaderOnlyOrEmptyFileAndMissingFolder) {
+    const TNotebookRef nb = makeNotebook(QStringLiteral("Carnet"), {}, false);
+    put(nb, "Bks.txt", "");
+    EXPECT_TRUE(SyncOrderFile(nb).Written);
+    EXPECT_EQ(TestHome::readFile(nb.OrderFile()), QByteArray("Book;Page;Ext\r\n"));
+    EXPECT_FALSE(SyncOrderFile(TNotebookRef::Named(QStringLiteral("Absent"))).Written);
+    EXPECT_FALSE(QDir(TNotebookRef::Named(QStringLiteral("Absent")).Dir).exists());
+}
