@@ -1,0 +1,26 @@
+#include "CalcSettings.h"
+
+#include "Settings.h"
+
+namespace {
+const QString kSection = QStringLiteral("Calc");
+const QString kFixKey = QStringLiteral("Fix");
+const QString kModeKey = QStringLiteral("Mode");
+} // namespace
+
+int ReadCalcDecimals(int defaultValue) {
+    return IniReadInt(kSection, kFixKey, defaultValue);
+}
+
+TCalcMode ReadCalcMode(TCalcMode defaultValue) {
+    const int mode = IniReadInt(kSection, kModeKey, static_cast<int>(defaultValue));
+    return mode == 0 ? TCalcMode::Rpn : TCalcMode::Classic;
+}
+
+bool StoreCalcDecimals(int decimals) {
+    return IniWriteInt(kSection, kFixKey, decimals);
+}
+
+bool StoreCalcMode(TCalcMode mode) {
+    return IniWriteInt(kSection, kModeKey, static_cast<int>(mode));
+}
