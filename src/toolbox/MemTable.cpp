@@ -140,6 +140,31 @@ void TLuMemTable::AppendLines(const QStringList& lines, QChar delimiter) {
 
 void TLuMemTable::changed() const {
     if (OnChanged) OnChanged();
+    // A copy: an observer may detach itself while it is told.
+    const QList<TLuMemTableObserver*> observers = observers_.list;
+    for (TLuMemTableObserver* o : observers)
+        if (observers_.list.contains(o)) o->MemTableChanged();
+}
+
+void TLuMemTable::AddObserver(TLuMemTableObserver* observer) {
+    if (observer && !observers_.list.contains(observer)) observers_.list.append(observer);
+}
+
+void TLuMemTable::RemoveObserver(TLuMemTableObserver* observer) {
+    observers_.list.removeAll(observer);
+}
+
+TLuMemTable::Observers& TLuMemTable::Observers::operator=(const Observers&) {
+    const QList<TLuMemTableObserver*> observers = list;
+    for (TLuMemTableObserver* o : observers)
+        o->MemTableChanged();
+    return *this;
+}
+
+TLuMemTable::Observers::~Observers() {
+    const QList<TLuMemTableObserver*> observers = list;
+    for (TLuMemTableObserver* o : observers)
+        o->MemTableDestroyed();
 }
 
 bool OpenTableFile(TLuMemTable& table, const QString& fileName, QChar delimiter,

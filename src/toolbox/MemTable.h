@@ -9,6 +9,17 @@
 #include <QStringList>
 #include <functional>
 
+// A view that shows a table (a list grid) and must follow its records. Several may watch
+// one table; each is told after every change of the records and when the table goes away.
+class TLuMemTableObserver {
+public:
+    virtual void MemTableChanged() = 0;
+    virtual void MemTableDestroyed() = 0;
+
+protected:
+    ~TLuMemTableObserver() = default;
+};
+
 struct TMemField {
     QString Name;
     int Size = 255; // width the windows give the field; values are never cut to it
@@ -62,6 +73,11 @@ public:
     // Called after every change of the records (not of single values).
     std::function<void()> OnChanged;
 
+    // Observers are told what OnChanged is told; assigning another table's records to this
+    // one tells them too. A copy of a table starts without observers.
+    void AddObserver(TLuMemTableObserver* observer);
+    void RemoveObserver(TLuMemTableObserver* observer);
+
 private:
     struct Row {
         int recid;
@@ -71,6 +87,16 @@ private:
     QList<Row> rows_;
     int nextRecid_ = 1;
     bool active_ = true;
+
+    struct Observers {
+        QList<TLuMemTableObserver*> list;
+        Observers() = default;
+        Observers(const Observers&) {}
+        Observers& operator=(const Observers&);
+        ~Observers();
+    };
+    // Declared last, so its assignment runs once every other member has been assigned.
+    Observers observers_;
 
     QStringList fit(const QStringList& values) const;
     void changed() const;
