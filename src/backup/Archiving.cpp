@@ -1,0 +1,54 @@
+#include "Archiving.h"
+
+#include "BackupNames.h"
+#include "FileUtils.h"
+#include "StoreLayout.h"
+#include "ZipArchive.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+QString NotebookArchivePath(const QString& name) {
+    return ArchiveDir() + name + BackupExt;
+}
+
+bool ArchiveNotebook(const QString& notebookDir, const QString& name) {
+    if (!IsSafeStoreName(name) || !QFileInfo(notebookDir).isDir()) return false;
+    QDir().mkpath(ArchiveDir());
+    const QString path = NotebookArchivePath(name);
+    const QString existing = ArchivedNotebookFile(name);
+    if (!existing.isEmpty() && !DeleteFileLu(existing, true)) return false;
+    return WriteArchive(path, notebookDir, ListFiles(notebookDir, QString(), true), name).Ok();
+}
+
+TNotebookResult RemoveNotebookAndBackups(const QString& name, bool archive,
+                                         const QString& currentNotebook) {
+    TRemoveNotebook request;
+    request.Name = name;
+    request.Archive = archive;
+    request.CurrentNotebook = currentNotebook;
+    request.Archiver = [](const QString& dir, const QString& n) { ArchiveNotebook(dir, n); };
+    request.CommentReader = ReadArchiveComment;
+    return RemoveNotebook(request);
+}
+
+QStringList ListNotebookArchives() {
+    QDir().mkpath(ArchiveDir());
+    return ListFiles(ArchiveDir(), QStringLiteral("*.hzp"));
+}
+
+bool AnyNotebookArchive() {
+    return !ListFiles(ArchiveDir(), QStringLiteral("*.hzp")).isEmpty();
+}
+
+QList<TArchiveRow> ArchiveRows(const QStringList& archives) {
+    QList<TArchiveRow> rows;
+    for (qsizetype i = archives.size() - 1; i >= 0; --i) {
+        const QFileInfo info(archives[i]);
+        rows.append({archives[i], info.completeBaseName(), info.lastModified()});
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const TArchiveRow& a, const TArchiveRow& b) { return a.Date > b.Date; });
+    return rows;
+}

@@ -1,0 +1,74 @@
+#include "BackupNames.h"
+
+#include "FileUtils.h"
+#include "PathUtils.h"
+#include "ProgramFolders.h"
+#include "Settings.h"
+#include "StoreLayout.h"
+#include "Store_Texts.h"
+#include "TextUtils.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+const QString AppSection = QStringLiteral("Application");
+const QString KeyBackupDir = QStringLiteral("BackupDir");
+constexpr int NumberWidth = 4;
+} // namespace
+
+QString BackupFolder() {
+    const QString dir = TrimLu(IniReadString(AppSection, KeyBackupDir));
+    return IncludeBackslash(dir.isEmpty() ? ProgramDir() + QStringLiteral("Backups")
+                                          : QDir::fromNativeSeparators(dir));
+}
+
+bool SetBackupFolder(const QString& dir) {
+    return IniWriteString(AppSection, KeyBackupDir,
+                          IncludeBackslash(QDir::fromNativeSeparators(dir)));
+}
+
+bool BackupFolderReady() {
+    return QFileInfo(BackupFolder()).isDir();
+}
+
+QString TBackupKind::RootDir() const {
+    return IsBase() ? BasesDir() : NotebookFolder(Notebook);
+}
+
+QString TBackupKind::Comment() const {
+    return IsBase() ? QString::fromUtf16(StoreTexts::WholeBase) : Notebook;
+}
+
+QString TBackupKind::NameStem() const {
+    return IsBase() ? QString::fromUtf16(StoreTexts::WholeBaseBackup) : Notebook;
+}
+
+QString ProposeBackupName(const QString& folder, const TBackupKind& kind) {
+    const QString dir = IncludeBackslash(QDir::fromNativeSeparators(folder));
+    const QString prefix = kind.NameStem() + u'_';
+    int highest = 0;
+    for (const QString& name :
+         ListFilesAs(TListMode::NameNoExt, dir, prefix + "????" + BackupExt)) {
+        // The mask's '?' would also match a '?' of the stem itself: check the prefix.
+        if (name.size() != prefix.size() + NumberWidth ||
+            !name.startsWith(prefix, Qt::CaseInsensitive))
+            continue;
+        bool ok = false;
+        const int number = name.right(NumberWidth).toInt(&ok);
+        if (ok) highest = std::max(highest, number);
+    }
+    return dir + prefix + QString::number(highest + 1).rightJustified(NumberWidth, u'0') +
+           BackupExt;
+}
+
+bool IsBaseComment(const QString& comment) {
+    return SameTextLu(TrimLu(comment), QString::fromUtf16(StoreTexts::WholeBase));
+}
+
+QString ArchivedNotebookFile(const QString& name) {
+    if (!IsSafeStoreName(name)) return {};
+    const QString path = ExistingPathNoCase(ArchiveDir() + name + BackupExt);
+    return QFileInfo(path).isFile() ? path : QString();
+}

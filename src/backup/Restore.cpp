@@ -1,0 +1,178 @@
+#include "Restore.h"
+
+#include "BackupNames.h"
+#include "Backup_Texts.h"
+#include "ChapterTable.h"
+#include "FileUtils.h"
+#include "NotebookList.h"
+#include "PathUtils.h"
+#include "ProgramFolders.h"
+#include "StoreLayout.h"
+#include "SyncOrderFile.h"
+#include "TextUtils.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <algorithm>
+
+namespace {
+TOverwriteMode OverwriteOf(TRestoreType type) {
+    switch (type) {
+    case TRestoreType::NeverReplace:
+        return TOverwriteMode::Never;
+    case TRestoreType::ReplaceIfNewer:
+        return TOverwriteMode::IfNewer;
+    case TRestoreType::ReplaceIfOlder:
+        return TOverwriteMode::IfOlder;
+    case TRestoreType::AlwaysReplace:
+    case TRestoreType::Exact:
+        break;
+    }
+    return TOverwriteMode::Always;
+}
+
+// Of an .rtf/.cry pair, "only older" keeps the older file, every other type the newer.
+TSyncMode SyncModeOf(TRestoreType type) {
+    return type == TRestoreType::ReplaceIfOlder ? TSyncMode::AfterRestore : TSyncMode::Normal;
+}
+
+bool IsLive(const QString& name) {
+    return !IsBlank(name) && IsSafeStoreName(name) && QFileInfo(NotebookFolder(name)).isDir();
+}
+
+void Sync(const QString& name, TSyncMode mode) {
+    SyncOrderFile(TNotebookRef::Named(name), mode);
+}
+
+QStringList BaseFolderNames() {
+    return QDir(BasesDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The first notebook of the list (by name) that is not protected; empty when none.
+QString FirstUnprotectedNotebook() {
+    TLuMemTable table = MakeNotebookTable();
+    LoadNotebookList(table);
+    QString first;
+    for (int row = 0; row < table.RecordCount(); ++row) {
+        const QString name = table.Value(row, LbKurBookField);
+        if (!NotebookRowProtected(table, row) &&
+            (first.isEmpty() || CompareStoreNames(name, first) < 0))
+            first = name;
+    }
+    return first;
+}
+
+// The unarchived notebook's archive becomes an ordinary backup. Should the backup folder be
+// unusable, the program's own Backups/ takes it: an archive left in Archivage/ would make
+// the next base restore remove the notebook again.
+QString MoveToBackups(const QString& archive, const QString& name) {
+    for (const QString& folder : {BackupFolder(), ProgramDir() + QStringLiteral("Backups/")}) {
+        QDir().mkpath(folder);
+        QString dest = folder + name + BackupExt;
+        if (MoveFileLu(archive, dest, true)) return dest;
+    }
+    return {};
+}
+
+QString ClosingMessage(TRestoreStatus status) {
+    switch (status) {
+    case TRestoreStatus::Done:
+        return QString::fromUtf16(BackupTexts::RestoreDone);
+    case TRestoreStatus::Failed:
+        return QString::fromUtf16(BackupTexts::RestoreFailed);
+    case TRestoreStatus::Interrupted:
+        return QString::fromUtf16(BackupTexts::RestoreInterrupted);
+    case TRestoreStatus::NotABackup:
+        break;
+    }
+    return {};
+}
+} // namespace
+
+QString RestoreTypeCaption(TRestoreType type) {
+    const int i = std::clamp(int(type), 0, RestoreTypeCount - 1);
+    return QString::fromUtf16(BackupTexts::RestoreTypeCaptions[i]);
+}
+
+TRestoreResult RestoreArchive(const TRestoreRequest& request) {
+    TRestoreResult r;
+    QDir().mkpath(ArchiveDir());
+    const QString comment = TrimLu(ReadArchiveComment(request.Archive));
+    if (comment.isEmpty()) {
+        QList<TZipEntry> entries;
+        if (ListArchiveEntries(request.Archive, entries)) {
+            r.Status = TRestoreStatus::NotABackup;
+            r.OpenNotebook = request.CurrentNotebook;
+            return r;
+        }
+    }
+    r.WholeBase = IsBaseComment(comment);
+    if (!r.WholeBase) r.Notebook = comment;
+    if (!r.WholeBase && !IsSafeStoreName(comment)) {
+        // Unreadable, or a comment that cannot be a notebook's name: nothing is touched.
+        r.Error = comment.isEmpty() ? QStringLiteral("archive illisible : ") + request.Archive
+                                    : QStringLiteral("nom de bloc-notes invalide : ") + comment;
+        r.OpenNotebook = request.CurrentNotebook;
+        r.Message = ClosingMessage(TRestoreStatus::Failed);
+        return r;
+    }
+    r.ResetScope = !r.WholeBase && comment != request.CurrentNotebook;
+    const QString dest = r.WholeBase ? BasesDir() : NotebookFolder(comment);
+    if (request.Starting)
+        request.Starting(
+            r.WholeBase
+                ? QString::fromUtf16(BackupTexts::RestoreBaseProgress)
+                : FormatParams(QString::fromUtf16(BackupTexts::RestoreNotebookProgress), comment));
+
+    const QStringList liveBefore = r.WholeBase ? BaseFolderNames() : QStringList();
+    TZipResult zip;
+    if (request.Type == TRestoreType::Exact && QFileInfo(dest).isDir() &&
+        !DeleteDirLu(dest, true)) {
+        zip.Error = QStringLiteral("impossible de mettre à la corbeille : ") + dest;
+    } else {
+        zip = ExtractArchive(request.Archive, dest, OverwriteOf(request.Type), request.Progress);
+    }
+    r.Rejected = zip.Rejected;
+    r.Error = zip.Error;
+    r.Status = zip.Status == TZipStatus::Done          ? TRestoreStatus::Done
+               : zip.Status == TZipStatus::Interrupted ? TRestoreStatus::Interrupted
+                                                       : TRestoreStatus::Failed;
+    const bool done = r.Status == TRestoreStatus::Done;
+    const TSyncMode mode = SyncModeOf(request.Type);
+
+    if (r.WholeBase) {
+        // Archived notebooks stay archived, whatever stopped the extraction; a folder that
+        // was live before the restore is the user's and stays.
+        for (const QString& name : BaseFolderNames()) {
+            if (!ArchivedNotebookFile(name).isEmpty() &&
+                !liveBefore.contains(name, FileNameCase())) {
+                if (DeleteDirLu(NotebookFolder(name), false)) r.RemovedFolders.append(name);
+            } else if (done) {
+                Sync(name, mode);
+            }
+        }
+    }
+    QString open = IsLive(request.CurrentNotebook) ? request.CurrentNotebook : QString();
+    if (!r.WholeBase && done) {
+        if (IsLive(comment) && !SameTextLu(comment, request.CurrentNotebook) &&
+            !HasFlag(dest, ProtectionMarkerName))
+            open = comment;
+        const QString archived = ArchivedNotebookFile(comment);
+        if (!archived.isEmpty()) r.MovedArchive = MoveToBackups(archived, comment);
+        if (!open.isEmpty()) Sync(open, mode);
+        // A restored notebook that is not shown is reconciled all the same, so that the
+        // notes it got back are listed when it is opened.
+        if (IsLive(comment) && !SameTextLu(comment, open)) Sync(comment, mode);
+    }
+
+    if (!open.isEmpty() && QFileInfo::exists(OrderFilePath(NotebookFolder(open)))) {
+        if (r.Status == TRestoreStatus::Failed) Sync(open, TSyncMode::Normal);
+    } else {
+        r.ResetScope = true;
+        open = FirstUnprotectedNotebook();
+    }
+    r.OpenNotebook = open;
+    r.Message = ClosingMessage(r.Status);
+    return r;
+}

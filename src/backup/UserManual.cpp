@@ -1,0 +1,50 @@
+#include "UserManual.h"
+
+#include "FileUtils.h"
+#include "ProgramFolders.h"
+#include "Settings.h"
+#include "StoreLayout.h"
+#include "Store_Texts.h"
+#include "ZipArchive.h"
+
+#include <QFileInfo>
+
+namespace {
+const QString AppSection = QStringLiteral("Application");
+const QString KeyHelp = QStringLiteral("Help");
+const QString KeyFirstInstall = QStringLiteral("FirstInstall");
+} // namespace
+
+QString ManualPackagePath() {
+    return ResourcePath(QStringLiteral("Manual/Manual.zip"));
+}
+
+bool ManualPackageExists() {
+    return QFileInfo(ManualPackagePath()).isFile();
+}
+
+QString ManualNotebookDir() {
+    return NotebookFolder(QString::fromUtf16(StoreTexts::UserManual));
+}
+
+bool InstallManual() {
+    if (!ManualPackageExists()) return false;
+    const QString dir = ManualNotebookDir();
+    if (QFileInfo(dir).isDir()) DeleteDirLu(dir, false);
+    return ExtractArchive(ManualPackagePath(), dir, TOverwriteMode::Always).Ok();
+}
+
+TManualStartup ManualAtStartup(bool reopening, bool firstFound) {
+    TManualStartup r;
+    if (reopening) {
+        if (IniReadInt(AppSection, KeyHelp, 0) < ShippedManualVersion &&
+            QFileInfo(ManualNotebookDir()).isDir())
+            r.Installed = InstallManual();
+    } else if (!firstFound && IniReadInt(AppSection, KeyFirstInstall, 0) == 0) {
+        r.Installed = InstallManual();
+        r.OpenManual = QFileInfo::exists(OrderFilePath(ManualNotebookDir()));
+    }
+    IniWriteInt(AppSection, KeyHelp, ShippedManualVersion);
+    IniWriteInt(AppSection, KeyFirstInstall, 1);
+    return r;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The program's ZIP archives (".hzp" backups, notebook archives, the manual package), on
+// libzip. Entries are written deflated at level 9 with '/'-separated UTF-8 names (UTF-8
+// flag set), their modification time and their permissions; the archive comment names what
+// the archive holds. Names and comments are read with the text-file encoding rule (UTF-8
+// when valid, else Windows-1252), so archives written by older Windows installations read
+// correctly; a backslash in a stored name counts as a separator.
+//
+// An archive is untrusted input: extraction writes only below the destination folder,
+// never creates symbolic links, never follows one that already exists there, and writes
+// each entry to a temporary name renamed over the target once complete.
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Called with the total progress in percent (0 to 100) each time it changes; returning
+// false asks to interrupt: the files not yet handled are skipped.
+using TZipProgress = std::function<bool(int percent)>;
+
+enum class TZipStatus {
+    Done,
+    Failed,     // the archive could not be read or written; Error says why
+    Interrupted // the progress callback asked to stop
+};
+
+struct TZipResult {
+    TZipStatus Status = TZipStatus::Failed;
+    QString Error;
+    int Files = 0;        // files written into the archive or extracted
+    int Kept = 0;         // extraction: existing files left as they were (overwrite mode)
+    QStringList Rejected; // extraction: entries not written (unsafe path, symbolic link)
+
+    bool Ok() const { return Status == TZipStatus::Done; }
+};
+
+// What extraction does with a file that already exists.
+enum class TOverwriteMode {
+    Always,
+    Never,
+    IfNewer, // only when the archived file is newer
+    IfOlder  // only when the archived file is older
+};
+
+struct TZipEntry {
+    QString Name; // as stored, decoded, with '/' separators
+    qint64 Size = 0;
+    qint64 CompressedSize = 0;
+    QDateTime Modified;
+    bool IsDir = false;
+    bool IsSymLink = false;
+    bool ReadOnly = false;
+};
+
+// The archive's comment, decoded; empty when there is none or the file is no readable ZIP.
+QString ReadArchiveComment(const QString& archivePath);
+
+// The entries of the archive; false when it cannot be opened.
+bool ListArchiveEntries(const QString& archivePath, QList<TZipEntry>& entries);
+
+// Writes Files (full paths below RootDir) into ArchivePath, named by their path relative to
+// RootDir; what is not a regular file (pipe, dangling link) is left out. The archive
+// appears under its name only when complete: on failure or interruption nothing is left at
+// ArchivePath (an existing file there is replaced only on success).
+TZipResult WriteArchive(const QString& archivePath, const QString& rootDir,
+                        const QStringList& files, const QString& comment,
+                        const TZipProgress& progress = {});
+
+// Extracts every entry below DestDir (created when missing), recreating folders and keeping
+// modification times and permissions. An entry whose path is absolute, holds a drive, "."
+// or "..", or would land outside DestDir, and every symbolic-link entry, is skipped and
+// listed in Rejected. A damaged entry stops the extraction with Failed: the files extracted
+// before it stay, and no half-written file is left.
+TZipResult ExtractArchive(const QString& archivePath, const QString& destDir,
+                          TOverwriteMode mode = TOverwriteMode::Always,
+                          const TZipProgress& progress = {});

@@ -1,0 +1,60 @@
+#pragma once
+// What the archive reader, writer and extractor share: the owned libzip handle, the text
+// decoding of stored names and comments, and the entry attributes.
+#include "ZipArchive.h"
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+#include <zip.h>
+
+// Owns an open archive; discards it (no change written) unless released.
+class TZipHandle {
+public:
+    TZipHandle() = default;
+    explicit TZipHandle(zip_t* archive) : archive_(archive) {}
+    ~TZipHandle() {
+        if (archive_) zip_discard(archive_);
+    }
+    TZipHandle(const TZipHandle&) = delete;
+    TZipHandle& operator=(const TZipHandle&) = delete;
+
+    zip_t* get() const { return archive_; }
+    explicit operator bool() const { return archive_ != nullptr; }
+    zip_t* release() {
+        zip_t* a = archive_;
+        archive_ = nullptr;
+        return a;
+    }
+
+private:
+    zip_t* archive_ = nullptr;
+};
+
+// Opens an archive read-only; an empty handle with Error set when it cannot be read.
+TZipHandle OpenZipForReading(const QString& path, QString& error);
+// French text of a libzip error code.
+QString ZipErrorText(int code);
+QString ZipErrorText(zip_error_t* error);
+
+// Stored names and comments follow the text-file encoding rule.
+QString DecodeZipText(const char* bytes, qsizetype length);
+
+// The extended-timestamp extra field, which keeps the time to the second (the DOS time of
+// the entry header has a 2-second step and no time zone).
+constexpr zip_uint16_t ExtendedTimestampId = 0x5455;
+
+// What an entry's header says; TimeStep is 1 second when the extended timestamp was
+// found, else the 2 seconds of the DOS time.
+struct TZipEntryInfo {
+    TZipEntry Entry;
+    int TimeStep = 2;
+    bool HasUnixMode = false;
+    quint32 UnixMode = 0;
+};
+bool ReadZipEntryInfo(zip_t* archive, zip_uint64_t index, TZipEntryInfo& info);
+
+// External attributes of a regular file with these permissions (Unix mode in the high
+// half, the DOS read-only bit in the low byte), and back.
+zip_uint32_t ExternalAttributes(QFileDevice::Permissions permissions);
+QFileDevice::Permissions PermissionsFromMode(quint32 unixMode);

@@ -1,0 +1,154 @@
+#include "ZipCommon.h"
+
+#include "PathUtils.h"
+#include "TextCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <limits>
+
+namespace {
+constexpr int DeflateLevel = 9;
+
+struct TWriteProgress {
+    const TZipProgress* Callback = nullptr;
+    int LastPercent = -1;
+    bool Interrupted = false;
+};
+
+void OnProgress(zip_t*, double fraction, void* data) {
+    auto* p = static_cast<TWriteProgress*>(data);
+    const int percent = qBound(0, int(fraction * 100.0), 100);
+    if (percent == p->LastPercent || p->Interrupted) return;
+    p->LastPercent = percent;
+    if (!(*p->Callback)(percent)) p->Interrupted = true;
+}
+
+int OnCancel(zip_t*, void* data) {
+    return static_cast<TWriteProgress*>(data)->Interrupted ? 1 : 0;
+}
+
+// libzip writes no file for an archive without entries, so the end record that makes an
+// empty ZIP (with its comment) is written here.
+bool WriteEmptyArchive(const QString& path, const QByteArray& comment) {
+    QByteArray bytes("PK\x05\x06", 4);
+    bytes.append(16, '\0');
+    bytes.append(char(comment.size() & 0xff));
+    bytes.append(char((comment.size() >> 8) & 0xff));
+    bytes.append(comment);
+    return WriteFileAtomic(path, bytes);
+}
+
+// The extended timestamp (modification time only), to the second.
+QByteArray TimestampField(const QDateTime& modified) {
+    const quint32 t = quint32(qint32(modified.toSecsSinceEpoch()));
+    QByteArray field(5, '\0');
+    field[0] = 0x01;
+    for (int i = 0; i < 4; ++i)
+        field[i + 1] = char((t >> (8 * i)) & 0xff);
+    return field;
+}
+
+bool AddFile(zip_t* archive, const QString& file, const QString& name, QString& error) {
+    const QFileInfo info(file);
+    zip_error_t zerr;
+    zip_error_init(&zerr);
+    zip_source_t* source =
+        zip_source_file_create(QFile::encodeName(file).constData(), 0, -1, &zerr);
+    if (!source) {
+        error = file + QStringLiteral(" : ") + ZipErrorText(&zerr);
+        zip_error_fini(&zerr);
+        return false;
+    }
+    zip_error_fini(&zerr);
+    const zip_int64_t index =
+        zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(source);
+        error = name + QStringLiteral(" : ") + ZipErrorText(zip_get_error(archive));
+        return false;
+    }
+    const auto i = zip_uint64_t(index);
+    const QDateTime modified = info.lastModified();
+    const QByteArray stamp = TimestampField(modified);
+    if (zip_set_file_compression(archive, i, ZIP_CM_DEFLATE, DeflateLevel) != 0 ||
+        zip_file_set_mtime(archive, i, time_t(modified.toSecsSinceEpoch()), 0) != 0 ||
+        zip_file_set_external_attributes(archive, i, 0, ZIP_OPSYS_UNIX,
+                                         ExternalAttributes(info.permissions())) != 0 ||
+        zip_file_extra_field_set(archive, i, ExtendedTimestampId, ZIP_EXTRA_FIELD_NEW,
+                                 reinterpret_cast<const zip_uint8_t*>(stamp.constData()),
+                                 zip_uint16_t(stamp.size()), ZIP_FL_LOCAL | ZIP_FL_CENTRAL) < 0) {
+        error = name + QStringLiteral(" : ") + ZipErrorText(zip_get_error(archive));
+        return false;
+    }
+    return true;
+}
+
+TZipResult Failure(const QString& error) {
+    TZipResult r;
+    r.Status = TZipStatus::Failed;
+    r.Error = error;
+    return r;
+}
+} // namespace
+
+TZipResult WriteArchive(const QString& archivePath, const QString& rootDir,
+                        const QStringList& files, const QString& comment,
+                        const TZipProgress& progress) {
+    const QByteArray commentBytes = comment.toUtf8();
+    if (commentBytes.size() > std::numeric_limits<zip_uint16_t>::max())
+        return Failure(QStringLiteral("commentaire trop long"));
+    const QString root = IncludeBackslash(QDir::cleanPath(QDir(rootDir).absolutePath()));
+
+    if (files.isEmpty()) {
+        if (progress && !progress(100)) {
+            TZipResult r;
+            r.Status = TZipStatus::Interrupted;
+            return r;
+        }
+        if (!WriteEmptyArchive(archivePath, commentBytes))
+            return Failure(QStringLiteral("écriture impossible : ") + archivePath);
+        TZipResult r;
+        r.Status = TZipStatus::Done;
+        return r;
+    }
+
+    int code = 0;
+    TZipHandle archive(
+        zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+    if (!archive) return Failure(archivePath + QStringLiteral(" : ") + ZipErrorText(code));
+
+    TZipResult result;
+    for (const QString& file : files) {
+        const QString full = QDir::cleanPath(QDir(root).absoluteFilePath(file));
+        if (!full.startsWith(root, FileNameCase()) || full.size() == root.size())
+            return Failure(QStringLiteral("fichier hors du dossier sauvegardé : ") + file);
+        // Only regular files: a pipe would block, a dangling link has no content.
+        if (!QFileInfo(full).isFile()) continue;
+        QString error;
+        if (!AddFile(archive.get(), full, full.mid(root.size()), error)) return Failure(error);
+        ++result.Files;
+    }
+    if (zip_set_archive_comment(archive.get(), commentBytes.constData(),
+                                zip_uint16_t(commentBytes.size())) != 0)
+        return Failure(ZipErrorText(zip_get_error(archive.get())));
+
+    TWriteProgress state;
+    if (progress) {
+        state.Callback = &progress;
+        zip_register_progress_callback_with_state(archive.get(), 0.01, OnProgress, nullptr, &state);
+        zip_register_cancel_callback_with_state(archive.get(), OnCancel, nullptr, &state);
+    }
+    if (zip_close(archive.get()) != 0) {
+        if (state.Interrupted) {
+            result.Status = TZipStatus::Interrupted;
+            return result;
+        }
+        return Failure(ZipErrorText(zip_get_error(archive.get())));
+    }
+    // An interruption asked after the last check comes too late: the archive is complete.
+    archive.release();
+    result.Status = TZipStatus::Done;
+    return result;
+}

@@ -1,0 +1,259 @@
+#include "ZipArchive.h"
+#include "BackupFixture.h"
+#include "FileUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <zip.h>
+
+namespace {
+class ZipArchiveTest : public BackupFixture {
+protected:
+    QString src() const { return home.path(QStringLiteral("src/")); }
+    QString dest() const { return home.path(QStringLiteral("dest/")); }
+    QString zip() const { return home.path(QStringLiteral("out.hzp")); }
+
+    TZipResult writeSrc(const QString& comment = QStringLiteral("Travail"),
+                        const TZipProgress& progress = {}) const {
+        return WriteArchive(zip(), src(), ListFiles(src(), QString(), true), comment, progress);
+    }
+};
+
+QByteArray noise(int size, quint32 seed) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator gen(seed);
+    for (char& c : bytes)
+        c = char(gen.bounded(256));
+    return bytes;
+}
+
+TEST_F(ZipArchiveTest, WritesEveryFileWithRelativeUtf8NamesTimesAndPermissions) {
+    put("src/Chapitre é/Note à.rtf", "{\\rtf1 note}");
+    put("src/Bks.txt", "Book;Page;Ext\r\n");
+    put("src/photo.png", noise(3000, 1));
+    put("src/Sub/Deeper/x.txt", "deep");
+    QDir().mkpath(src() + "Vide");
+    const QString readOnly = put("src/lecture seule.rtf", "ro");
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(1'600'000'001); // odd second
+    setDate(src() + "Chapitre é/Note à.rtf", when);
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup);
+
+    const TZipResult w = writeSrc();
+    ASSERT_TRUE(w.Ok()) << w.Error.toStdString();
+    EXPECT_EQ(w.Files, 5);
+    EXPECT_EQ(ReadArchiveComment(zip()), "Travail");
+
+    QList<TZipEntry> entries;
+    ASSERT_TRUE(ListArchiveEntries(zip(), entries));
+    QStringList names;
+    for (const TZipEntry& e : entries) {
+        names.append(e.Name);
+        EXPECT_EQ(e.ReadOnly, e.Name == "lecture seule.rtf") << e.Name.toStdString();
+    }
+    names.sort();
+    EXPECT_EQ(names, QStringList({"Bks.txt", "Chapitre é/Note à.rtf", "Sub/Deeper/x.txt",
+                                  "lecture seule.rtf", "photo.png"}));
+
+    // Stored deflated, with the UTF-8 flag: a strict reader gets the same name back.
+    zip_t* za = zip_open(QFile::encodeName(zip()).constData(), ZIP_RDONLY, nullptr);
+    ASSERT_NE(za, nullptr);
+    const zip_int64_t i = zip_name_locate(za, "Chapitre é/Note à.rtf", ZIP_FL_ENC_STRICT);
+    ASSERT_GE(i, 0);
+    zip_stat_t st;
+    ASSERT_EQ(zip_stat_index(za, zip_uint64_t(i), 0, &st), 0);
+    EXPECT_EQ(st.comp_method, ZIP_CM_DEFLATE);
+    zip_discard(za);
+
+    const TZipResult x = ExtractArchive(zip(), dest());
+    ASSERT_TRUE(x.Ok()) << x.Error.toStdString();
+    EXPECT_EQ(x.Files, 5);
+    EXPECT_EQ(tree(dest()), tree(src()));
+    EXPECT_FALSE(QFileInfo::exists(dest() + "Vide"));
+    EXPECT_EQ(QFileInfo(dest() + "Chapitre é/Note à.rtf").lastModified(), when);
+    // Checked on the permission bits: a test running as root may write anything.
+    EXPECT_FALSE(QFileInfo(dest() + "lecture seule.rtf").permissions() & QFile::WriteOwner);
+    EXPECT_TRUE(QFileInfo(dest() + "Bks.txt").permissions() & QFile::WriteOwner);
+}
+
+TEST_F(ZipArchiveTest, EmptyFolderGivesAnArchiveWithOnlyItsComment) {
+    QDir().mkpath(src());
+    ASSERT_TRUE(writeSrc(QStringLiteral("Base complête")).Ok());
+    EXPECT_EQ(ReadArchiveComment(zip()), "Base complête");
+    QList<TZipEntry> entries{TZipEntry()};
+    ASSERT_TRUE(ListArchiveEntries(zip(), entries));
+    EXPECT_TRUE(entries.isEmpty());
+    const TZipResult x = ExtractArchive(zip(), dest());
+    EXPECT_TRUE(x.Ok());
+    EXPECT_EQ(x.Files, 0);
+}
+
+TEST_F(ZipArchiveTest, ReadsWindows1252NamesAndComments) {
+    ASSERT_TRUE(writeRawZip(zip(), {{"Chap\xe9\\Note \xe0.rtf", "ancien"}}, "Base compl\xeate"));
+    EXPECT_EQ(ReadArchiveComment(zip()), "Base complête");
+    const TZipResult x = ExtractArchive(zip(), dest());
+    ASSERT_TRUE(x.Ok()) << x.Error.toStdString();
+    EXPECT_EQ(TestHome::readFile(dest() + "Chapé/Note à.rtf"), "ancien");
+}
+
+TEST_F(ZipArchiveTest, OverwriteModesCompareTheArchivedTimeWithTheExistingFile) {
+    const QDateTime t = QDateTime::fromSecsSinceEpoch(1'700'000'000);
+    for (const char* name : {"newer", "older", "same", "missing"}) {
+        put(QStringLiteral("src/%1.rtf").arg(name), "archived");
+        setDate(src() + name + ".rtf", t);
+    }
+    ASSERT_TRUE(writeSrc().Ok());
+
+    struct Case {
+        TOverwriteMode Mode;
+        QStringList Replaced; // among the existing files
+    };
+    const Case cases[] = {
+        {TOverwriteMode::Always, {"newer", "older", "same"}},
+        {TOverwriteMode::Never, {}},
+        {TOverwriteMode::IfNewer, {"older"}}, // the existing file is older than the archived
+        {TOverwriteMode::IfOlder, {"newer"}},
+    };
+    for (const Case& c : cases) {
+        QDir(dest()).removeRecursively();
+        setDate(put("dest/newer.rtf", "current"), t.addSecs(3600));
+        setDate(put("dest/older.rtf", "current"), t.addSecs(-3600));
+        setDate(put("dest/same.rtf", "current"), t);
+        const TZipResult x = ExtractArchive(zip(), dest(), c.Mode);
+        ASSERT_TRUE(x.Ok());
+        for (const char* name : {"newer", "older", "same"}) {
+            const QByteArray expected = c.Replaced.contains(name) ? "archived" : "current";
+            EXPECT_EQ(TestHome::readFile(dest() + name + ".rtf"), expected)
+                << name << " mode " << int(c.Mode);
+        }
+        EXPECT_EQ(TestHome::readFile(dest() + "missing.rtf"), "archived");
+        EXPECT_EQ(x.Kept, 3 - c.Replaced.size());
+    }
+}
+
+TEST_F(ZipArchiveTest, HostileEntriesAreSkippedAndReported) {
+    const QString outside = home.path("");
+    const auto before = tree(outside);
+    ASSERT_TRUE(writeRawZip(zip(), {
+                                       {"../evil1.txt", "x"},
+                                       {"/tmp/plumo-evil2.txt", "x"},
+                                       {"C:/evil3.txt", "x"},
+                                       {"a/../../evil4.txt", "x"},
+                                       {"a\\..\\..\\evil5.txt", "x"},
+                                       {"a/./b.txt", "x"},
+                                       {"lien", "../../evil6.txt", true},
+                                       {"ok/bon.txt", "bon"},
+                                   }));
+    const TZipResult x = ExtractArchive(zip(), dest());
+    ASSERT_TRUE(x.Ok()) << x.Error.toStdString();
+    EXPECT_EQ(x.Files, 1);
+    EXPECT_EQ(x.Rejected.size(), 7) << x.Rejected.join(", ").toStdString();
+    auto after = tree(outside);
+    after.remove("out.hzp");
+    after.remove("dest/ok/bon.txt");
+    auto expected = before;
+    expected.remove("out.hzp");
+    EXPECT_EQ(after, expected);
+    EXPECT_FALSE(QFileInfo::exists("/tmp/plumo-evil2.txt"));
+    EXPECT_FALSE(QFileInfo(dest() + "lien").isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(dest() + "lien"));
+}
+
+TEST_F(ZipArchiveTest, ExistingSymbolicLinksInTheDestinationAreNotFollowed) {
+    const QString victim = put("ailleurs/victime.txt", "intact");
+    QDir().mkpath(dest());
+    ASSERT_TRUE(QFile::link(home.path("ailleurs"), dest() + "Chap"));
+    ASSERT_TRUE(QFile::link(victim, dest() + "note.rtf"));
+    ASSERT_TRUE(writeRawZip(zip(), {{"Chap/evil.rtf", "x"}, {"note.rtf", "restaurée"}}));
+
+    const TZipResult x = ExtractArchive(zip(), dest());
+    ASSERT_TRUE(x.Ok());
+    EXPECT_EQ(x.Rejected, QStringList{"Chap/evil.rtf"});
+    EXPECT_FALSE(QFileInfo::exists(home.path("ailleurs/evil.rtf")));
+    // The link itself is replaced by the restored file; what it pointed to is untouched.
+    EXPECT_EQ(TestHome::readFile(victim), "intact");
+    EXPECT_FALSE(QFileInfo(dest() + "note.rtf").isSymLink());
+    EXPECT_EQ(TestHome::readFile(dest() + "note.rtf"), "restaurée");
+}
+
+TEST_F(ZipArchiveTest, TruncatedArchiveFailsClearlyAndWritesNothing) {
+    put("src/a.rtf", noise(20000, 2));
+    put("src/b.rtf", noise(20000, 3));
+    ASSERT_TRUE(writeSrc().Ok());
+    QFile f(zip());
+    ASSERT_TRUE(f.resize(f.size() / 2));
+
+    const TZipResult x = ExtractArchive(zip(), dest());
+    EXPECT_EQ(x.Status, TZipStatus::Failed);
+    EXPECT_FALSE(x.Error.isEmpty());
+    EXPECT_TRUE(tree(dest()).isEmpty());
+    EXPECT_TRUE(ReadArchiveComment(zip()).isEmpty());
+}
+
+TEST_F(ZipArchiveTest, DamagedEntryStopsWithoutHalfWrittenFiles) {
+    // Incompressible contents keep each entry's data where its size says.
+    put("src/a.rtf", noise(100000, 4));
+    put("src/b.rtf", noise(100000, 5));
+    put("src/c.rtf", noise(100000, 6));
+    ASSERT_TRUE(writeSrc().Ok());
+    QFile f(zip());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(150000); // inside b.rtf's data
+    QByteArray byte = f.read(1);
+    byte[0] = char(~byte[0]);
+    f.seek(150000);
+    f.write(byte);
+    f.close();
+    put("dest/b.rtf", "avant");
+
+    const TZipResult x = ExtractArchive(zip(), dest());
+    EXPECT_EQ(x.Status, TZipStatus::Failed);
+    EXPECT_TRUE(x.Error.contains("b.rtf")) << x.Error.toStdString();
+    const auto files = tree(dest());
+    EXPECT_EQ(files.keys(), QStringList({"a.rtf", "b.rtf"})); // no temporary file left
+    EXPECT_EQ(files.value("a.rtf"), TestHome::readFile(src() + "a.rtf"));
+    EXPECT_EQ(files.value("b.rtf"), "avant");
+}
+
+TEST_F(ZipArchiveTest, ProgressRisesToCompletion) {
+    for (int i = 0; i < 20; ++i)
+        put(QStringLiteral("src/n%1.rtf").arg(i), noise(5000, quint32(i)));
+    QList<int> seen;
+    ASSERT_TRUE(writeSrc("x", [&](int p) {
+                    seen.append(p);
+                    return true;
+                }).Ok());
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.last(), 100);
+
+    seen.clear();
+    ASSERT_TRUE(ExtractArchive(zip(), dest(), TOverwriteMode::Always, [&](int p) {
+                    seen.append(p);
+                    return true;
+                }).Ok());
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.first(), 0);
+    EXPECT_EQ(seen.last(), 100);
+}
+
+TEST_F(ZipArchiveTest, InterruptionLeavesNoArchiveAndSkipsTheRemainingFiles) {
+    for (int i = 0; i < 20; ++i)
+        put(QStringLiteral("src/n%1.rtf").arg(i), noise(5000, quint32(i)));
+    ASSERT_TRUE(writeSrc().Ok());
+    const QByteArray good = TestHome::readFile(zip());
+
+    const TZipResult w = writeSrc("x", [](int p) { return p < 30; });
+    EXPECT_EQ(w.Status, TZipStatus::Interrupted);
+    EXPECT_EQ(TestHome::readFile(zip()), good); // the previous archive is untouched
+    EXPECT_EQ(QDir(home.path("")).entryList(QDir::Files | QDir::Hidden), QStringList{"out.hzp"});
+
+    const TZipResult x =
+        ExtractArchive(zip(), dest(), TOverwriteMode::Always, [](int p) { return p < 30; });
+    EXPECT_EQ(x.Status, TZipStatus::Interrupted);
+    EXPECT_GT(x.Files, 0);
+    EXPECT_LT(x.Files, 20);
+    EXPECT_EQ(tree(dest()).size(), x.Files);
+}
+} // namespace
