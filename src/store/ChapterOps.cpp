@@ -107,7 +107,7 @@ TStoreResult MoveChapterToNotebook(const TNotebookRef& notebook, const QString& 
         if (dest.isEmpty())
             allMoved = false;
         else
-            movedTo.insert(file.mid(sourceAbs.size()), dest);
+            movedTo.insert(QDir(sourceAbs).relativeFilePath(file), dest);
     }
     if (allMoved) DeleteDirLu(sourceDir, false);
 

@@ -5,8 +5,10 @@
 #include "StoreLayout.h"
 
 #include <QCollator>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 TLuMemTable MakeChapterTable() {
@@ -24,9 +26,13 @@ TNoteKey NoteKeyOfRow(const TLuMemTable& table, int row) {
             table.Value(row, BkExtField)};
 }
 
+bool NoteKeyNamesFile(const TNoteKey& key) {
+    return IsSafeStoreName(key.Book) && !key.Page.trimmed().isEmpty() &&
+           IsSafeStoreName(key.Page + key.Ext);
+}
+
 QString NoteFilePath(const QString& notebookDir, const TNoteKey& key) {
-    if (key.Book.trimmed().isEmpty() || key.Page.trimmed().isEmpty()) return {};
-    if (!IsSafeStoreName(key.Book) || !IsSafeStoreName(key.Page + key.Ext)) return {};
+    if (!NoteKeyNamesFile(key)) return {};
     QString dir = notebookDir;
     if (!dir.endsWith(u'/')) dir += u'/';
     return dir + key.Book + u'/' + key.Page + key.Ext;
@@ -36,26 +42,54 @@ QString NoteFilePath(const QString& notebookDir, const TLuMemTable& table, int r
     return NoteFilePath(notebookDir, NoteKeyOfRow(table, row));
 }
 
+namespace {
+// Which note files exist, one folder listing per chapter instead of one query per note. A
+// name the listing does not hold exactly is asked to the file system, which decides on
+// case-insensitive systems.
+class TFileChecker {
+public:
+    explicit TFileChecker(const QString& notebookDir) : dir_(notebookDir) {}
+    bool Exists(const TNoteKey& key) {
+        auto it = listed_.find(key.Book);
+        if (it == listed_.end()) {
+            QSet<QString> names;
+            QDirIterator files(dir_ + key.Book, QDir::Files | QDir::Hidden | QDir::System);
+            while (files.hasNext())
+                names.insert(files.nextFileInfo().fileName());
+            it = listed_.insert(key.Book, names);
+        }
+        const QString name = key.Page + key.Ext;
+        return it->contains(name) || QFileInfo(dir_ + key.Book + u'/' + name).isFile();
+    }
+
+private:
+    QString dir_;
+    QHash<QString, QSet<QString>> listed_;
+};
+} // namespace
+
 TChapterTableLoad LoadChapterTable(TLuMemTable& table, const QString& notebookDir,
-                                   const QString& orderFile) {
+                                   const QString& orderFile, bool writeBack) {
     TChapterTableLoad result;
     result.ReadOk = OpenTableFile(table, orderFile, u';');
     if (!result.ReadOk) {
         table.Clear();
         return result;
     }
+    TFileChecker files(IncludeBackslash(notebookDir));
     QList<int> missing;
     for (int row = 0; row < table.RecordCount(); ++row) {
-        const QString path = NoteFilePath(notebookDir, table, row);
-        if (path.isEmpty() || !QFileInfo(path).isFile())
+        const TNoteKey key = NoteKeyOfRow(table, row);
+        if (!NoteKeyNamesFile(key) || !files.Exists(key))
             missing.append(row);
-        else if (table.Value(row, BkExtField).compare(CryExt, Qt::CaseInsensitive) == 0)
+        else if (key.Ext.compare(CryExt, Qt::CaseInsensitive) == 0)
             result.HasCry = true;
     }
     for (qsizetype i = missing.size() - 1; i >= 0; --i)
         table.Remove(missing[i]);
     result.Dropped = int(missing.size());
-    if (result.Dropped > 0) result.Rewritten = WriteOrderLines(orderFile, table.ToLines(u';'));
+    if (result.Dropped > 0 && writeBack)
+        result.Rewritten = WriteOrderLines(orderFile, table.ToLines(u';'));
     return result;
 }
 
@@ -72,6 +106,14 @@ int LocateNote(const TLuMemTable& table, const QString& chapter, const QString& 
         return table.Recid(row);
     }
     return -1;
+}
+
+bool ChapterHasCry(const TLuMemTable& table, const QString& chapter) {
+    for (int row = 0; row < table.RecordCount(); ++row)
+        if (table.Value(row, BkBookField) == chapter &&
+            table.Value(row, BkExtField).compare(CryExt, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 int CompareStoreNames(const QString& a, const QString& b) {

@@ -32,6 +32,9 @@ TNoteKey NoteKeyOfRow(const TLuMemTable& table, int row);
 // fill it before any file check.
 TLuMemTable ChapterTableOfLines(const QStringList& lines);
 
+// True when the key can name a note file inside a notebook: chapter and note not blank and
+// neither leading outside the notebook folder (see IsSafeStoreName).
+bool NoteKeyNamesFile(const TNoteKey& key);
 // notebookDir + chapter + '/' + note + ext; empty when Book or Page is blank or any part
 // would lead outside the notebook folder.
 QString NoteFilePath(const QString& notebookDir, const TNoteKey& key);
@@ -44,14 +47,17 @@ struct TChapterTableLoad {
     bool Rewritten = false; // the order file was written back without them
 };
 // Fills the table from the order file, drops the records whose file does not exist and, when
-// any was dropped, writes the order file back.
+// any was dropped and WriteBack is set, writes the order file back.
 TChapterTableLoad LoadChapterTable(TLuMemTable& table, const QString& notebookDir,
-                                   const QString& orderFile);
+                                   const QString& orderFile, bool writeBack = true);
 
 // Recid of the record found without regard to case on Book;Page;Ext when all three are
 // given, on Book;Page when the first two are, on Book alone otherwise; -1 when none.
 int LocateNote(const TLuMemTable& table, const QString& chapter, const QString& page = QString(),
                const QString& ext = QString());
+
+// True when a note of the chapter is ".cry" (`ChapterHasCry`).
+bool ChapterHasCry(const TLuMemTable& table, const QString& chapter);
 
 // Chapter names compared as the lists show them: without regard to case, by French collation.
 int CompareStoreNames(const QString& a, const QString& b);

@@ -15,10 +15,6 @@ QString lineOf(const TNoteKey& key) {
     return OrderLine(key.Book, key.Page, key.Ext);
 }
 
-bool safeKey(const TNoteKey& key) {
-    return IsSafeStoreName(key.Book) && IsSafeStoreName(key.Page + key.Ext);
-}
-
 TStoreResult failed(const QString& error) {
     TStoreResult r;
     r.Error = error;
@@ -87,7 +83,7 @@ TStoreResult InsertNoteBefore(const TNotebookRef& notebook, const TNoteKey& refe
 
 TStoreResult RenameNote(const TNotebookRef& notebook, const TNoteKey& note,
                         const QString& newName) {
-    if (!safeKey(note) || !IsSafeStoreName(newName + note.Ext))
+    if (!NoteKeyNamesFile(note) || !IsSafeStoreName(newName + note.Ext))
         return failed(QStringLiteral("nom de note invalide"));
     const QString source = notebook.NotePath(note);
     QString target = FreeNotePath(notebook.ChapterDir(note.Book), newName, note.Ext);
@@ -110,7 +106,7 @@ TStoreResult RenameNote(const TNotebookRef& notebook, const TNoteKey& note,
 }
 
 TStoreResult DeleteNote(const TNotebookRef& notebook, const TNoteKey& note) {
-    if (!safeKey(note)) return failed(QStringLiteral("nom de note invalide"));
+    if (!NoteKeyNamesFile(note)) return failed(QStringLiteral("nom de note invalide"));
     const QString path = notebook.NotePath(note);
     QStringList lines = ReadOrderLinesOrHeader(notebook.OrderFile());
     const int index = FindOrderLine(lines, lineOf(note));
@@ -135,7 +131,7 @@ TStoreResult DeleteNote(const TNotebookRef& notebook, const TNoteKey& note) {
 
 TStoreResult DropNote(const TNotebookRef& notebook, const TNoteKey& source,
                       const TNoteKey& target) {
-    if (!safeKey(source) || !IsSafeStoreName(target.Book))
+    if (!NoteKeyNamesFile(source) || !IsSafeStoreName(target.Book))
         return failed(QStringLiteral("note invalide"));
     QStringList lines = ReadOrderLinesOrHeader(notebook.OrderFile());
     const int b = FindOrderLine(lines, lineOf(source));
@@ -151,7 +147,7 @@ TStoreResult DropNote(const TNotebookRef& notebook, const TNoteKey& source,
     TStoreResult r;
     r.Focus = source;
     const QString sourcePath = notebook.NotePath(source);
-    if (b < 1 || c < 1 || !safeKey(to) || !QFileInfo(sourcePath).isFile() ||
+    if (b < 1 || c < 1 || !NoteKeyNamesFile(to) || !QFileInfo(sourcePath).isFile() ||
         !QFileInfo(notebook.NotePath(to)).isFile())
         return failed(QStringLiteral("note ou cible introuvable"));
     if (source.Book == to.Book) {
@@ -184,7 +180,7 @@ TStoreResult MoveNoteDown(const TNotebookRef& notebook, const TNoteKey& note) {
 
 TStoreResult MoveNoteToChapter(const TNotebookRef& notebook, const TNoteKey& note,
                                const QString& targetChapter) {
-    if (!safeKey(note) || !IsSafeStoreName(targetChapter))
+    if (!NoteKeyNamesFile(note) || !IsSafeStoreName(targetChapter))
         return failed(QStringLiteral("nom de note ou de chapitre invalide"));
     const QString chapter = ExistingChapterName(notebook, targetChapter);
     if (chapter == note.Book) return failed(QStringLiteral("même chapitre"));
@@ -209,7 +205,7 @@ TStoreResult MoveNoteToChapter(const TNotebookRef& notebook, const TNoteKey& not
 TStoreResult MoveNoteToNotebook(const TNotebookRef& notebook, const TNoteKey& note,
                                 const QString& targetNotebook, const QString& targetChapter) {
     const TNotebookRef target = TNotebookRef::Named(targetNotebook);
-    if (!safeKey(note) || !target.IsValid() || !IsSafeStoreName(targetChapter) ||
+    if (!NoteKeyNamesFile(note) || !target.IsValid() || !IsSafeStoreName(targetChapter) ||
         !QFileInfo(target.Dir).isDir() || QFileInfo(target.Dir) == QFileInfo(notebook.Dir))
         return failed(QStringLiteral("bloc-notes ou chapitre cible invalide"));
     QStringList lines = ReadOrderLinesOrHeader(notebook.OrderFile());

@@ -1,6 +1,7 @@
 #include "NotebookOps.h"
 
 #include "FileUtils.h"
+#include "NameRules.h"
 #include "NoteFiles.h"
 #include "NotebookList.h"
 #include "OrderFile.h"
@@ -101,7 +102,8 @@ TNotebookResult RenameNotebook(const QString& oldName, const QString& newName, b
     TNotebookResult r;
     r.Name = oldName;
     const QString oldDir = NotebookFolder(oldName);
-    if (!IsSafeStoreName(oldName) || !IsSafeStoreName(newName) || !QFileInfo(oldDir).isDir()) {
+    if (!IsSafeStoreName(oldName) || !IsSafeStoreName(newName) || !QFileInfo(oldDir).isDir() ||
+        IsUserManual(oldName)) {
         r.Error = QStringLiteral("nom de bloc-notes invalide");
         return r;
     }

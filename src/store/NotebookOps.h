@@ -29,9 +29,9 @@ struct TNotebookResult {
     QString Error;
 };
 
-// Renames the notebook's folder. When it is the open notebook (IsOpen) and not protected,
-// `Base` becomes the new name; a `Base` still naming the old name is cleared with
-// `DefNote`; a `DefBase` naming it is cleared.
+// Renames the notebook's folder (never the user manual's). When it is the open notebook (IsOpen)
+// and not protected, `Base` becomes the new name; a `Base` still naming the old name is cleared
+// with `DefNote`; a `DefBase` naming it is cleared.
 TNotebookResult RenameNotebook(const QString& oldName, const QString& newName, bool isOpen);
 
 // Writes Bases/<name>/ into Archivage/<name>.hzp with the notebook's name as comment

@@ -5,6 +5,7 @@
 #include "TextCodec.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 bool ReadOrderLines(const QString& orderFile, QStringList& lines) {
     lines.clear();
@@ -57,5 +58,7 @@ int FindOrderLine(const QStringList& lines, const QString& line) {
 }
 
 QString NoteFileOrderLine(const QString& filePath) {
-    return OrderLine(LastSubDirName(filePath), ExtractNameNoExt(filePath), ExtractExt(filePath));
+    // Taken from the path's text: the synchronisation builds one line per file it lists.
+    const QFileInfo file(filePath);
+    return OrderLine(file.dir().dirName(), file.completeBaseName(), ExtractExt(filePath));
 }

@@ -75,7 +75,7 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode) {
 
     for (const QString& found : ListFiles(dir, QStringLiteral("*.rtf;*.cry"), true)) {
         QString path = found;
-        const int depth = int(path.mid(dir.size()).count(u'/'));
+        const int depth = int(QDir(dir).relativeFilePath(path).count(u'/'));
         if (depth != 1) {
             // Not directly in a chapter folder: into the chapter named after its folder.
             const QString chapter = LastSubDirName(path);
@@ -98,7 +98,7 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode) {
             path = lowerName;
         }
         QString line = NoteFileOrderLine(path);
-        if (OrderLineToPath(dir, line) != path) {
+        if (QDir::cleanPath(OrderLineToPath(dir, line)) != QDir::cleanPath(path)) {
             // A name that no order line can hold (e.g. with ';'): left alone.
             result.Failures.append(path);
             continue;

@@ -85,6 +85,8 @@ TEST(ChapterTable, LocateNoteUsesTheGivenKeysWithoutRegardToCase) {
     EXPECT_EQ(LocateNote(t, "autre"), 3);
     EXPECT_EQ(LocateNote(t, "Chap", "Absente", ".rtf"), -1);
     EXPECT_EQ(LocateNote(t, ""), -1);
+    EXPECT_TRUE(ChapterHasCry(t, "Chap"));
+    EXPECT_FALSE(ChapterHasCry(t, "Autre"));
     EXPECT_EQ(NoteFilePath("/n/", t, 0), QStringLiteral("/n/Chap/Note.rtf"));
     t.SetValue(0, BkPageField, " ");
     EXPECT_EQ(NoteFilePath("/n/", t, 0), QString()); // blank note name

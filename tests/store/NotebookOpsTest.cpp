@@ -71,6 +71,8 @@ TEST_F(NotebookOpsTest, RenameMovesTheFolderAndTheSettingsThatNameIt) {
     EXPECT_EQ(setting("DefNote"), QString());
 
     EXPECT_FALSE(RenameNotebook("Jeux", "travail", false).Ok); // exists but for case
+    makeNotebook("User Manual", {});
+    EXPECT_FALSE(RenameNotebook("User Manual", "Aide", false).Ok);
     EXPECT_TRUE(QDir(NotebookFolder("Jeux")).exists());
 }
 

@@ -1,0 +1,130 @@
+// Loading a notebook's table, synchronising its order file and the drop handler's move, on a
+// generated notebook of 10,000 notes in 50 chapters, each beside a plain directory walk of
+// the same notebook (counter "x_walk": time per iteration over the walk's).
+//
+// The base: PLUMO_STORE_BASE names a folder holding Bases/Carnet_10000 (as written by
+// `python3 bench/gen_base.py 10000 DIR`); otherwise one is generated in a temporary folder.
+#include "ChapterTable.h"
+#include "NoteOps.h"
+#include "StoreLayout.h"
+#include "SyncOrderFile.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace {
+const QString NotebookName = QStringLiteral("Carnet_10000");
+double walkSeconds = 0; // mean time of one walk
+
+TNotebookRef benchNotebook() {
+    return TNotebookRef::Named(NotebookName);
+}
+
+template <typename Body> void timed(benchmark::State& state, Body body) {
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        body();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double mean = total / double(state.iterations());
+    if (walkSeconds > 0) state.counters["x_walk"] = mean / walkSeconds;
+}
+
+void BM_DirectoryWalk(benchmark::State& state) {
+    const QString dir = benchNotebook().Dir;
+    qint64 files = 0;
+    timed(state, [&] {
+        files = 0;
+        QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            ++files;
+        }
+        benchmark::DoNotOptimize(files);
+    });
+    double total = 0;
+    const int runs = 20;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            it.next();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    walkSeconds = total / runs;
+    state.counters["files"] = double(files);
+}
+
+void BM_LoadChapterTable(benchmark::State& state) {
+    const TNotebookRef nb = benchNotebook();
+    TLuMemTable table = MakeChapterTable();
+    timed(state, [&] {
+        const TChapterTableLoad load = LoadChapterTable(table, nb.Dir, nb.OrderFile());
+        benchmark::DoNotOptimize(load.Dropped);
+    });
+    state.counters["notes"] = table.RecordCount();
+}
+
+void BM_SyncOrderFileIntact(benchmark::State& state) {
+    const TNotebookRef nb = benchNotebook();
+    timed(state, [&] {
+        const TSyncResult r = SyncOrderFile(nb);
+        if (r.Appended || r.Dropped) state.SkipWithError("the notebook was not intact");
+    });
+}
+
+// Moves a note to the next chapter and back, one drop per iteration.
+void BM_DropNoteAcrossChapters(benchmark::State& state) {
+    const TNotebookRef nb = benchNotebook();
+    TLuMemTable table = MakeChapterTable();
+    LoadChapterTable(table, nb.Dir, nb.OrderFile());
+    const TNoteTree tree(table, false);
+    const TNoteKey first = NoteKeyOfRow(table, tree.Groups()[0].Rows[1]);
+    const TNoteKey targetA = NoteKeyOfRow(table, tree.Groups()[0].Rows[2]);
+    const TNoteKey targetB = NoteKeyOfRow(table, tree.Groups()[1].Rows[1]);
+    TNoteKey moving = first;
+    bool there = false;
+    timed(state, [&] {
+        const TStoreResult r = DropNote(nb, moving, there ? targetA : targetB);
+        if (!r.Ok) state.SkipWithError("drop failed");
+        moving = r.Focus;
+        there = !there;
+    });
+    if (there) DropNote(nb, moving, targetA);
+}
+} // namespace
+
+BENCHMARK(BM_DirectoryWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadChapterTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SyncOrderFileIntact)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DropNoteAcrossChapters)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    std::unique_ptr<QTemporaryDir> generated;
+    QString home = qEnvironmentVariable("PLUMO_STORE_BASE");
+    if (home.isEmpty()) {
+        generated = std::make_unique<QTemporaryDir>();
+        home = generated->path();
+        std::fprintf(stderr, "generating the base in %s...\n", qPrintable(home));
+        if (QProcess::execute(QStringLiteral("python3"),
+                              {QStringLiteral(PLUMO_GEN_BASE), QStringLiteral("10000"), home}) != 0)
+            return 1;
+    }
+    qputenv("PLUMO_HOME", QFile::encodeName(home));
+    if (!QFileInfo(benchNotebook().Dir).isDir()) {
+        std::fprintf(stderr, "no notebook %s in %s\n", qPrintable(NotebookName), qPrintable(home));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

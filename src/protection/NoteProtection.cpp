@@ -1,0 +1,147 @@
+#include "NoteProtection.h"
+
+#include "FileUtils.h"
+#include "NoteFileConvert.h"
+#include "NoteFiles.h"
+#include "OrderFile.h"
+#include "PathUtils.h"
+#include "StoreLayout.h"
+
+#include <QFileInfo>
+
+namespace {
+QString formExt(bool on) {
+    return on ? CryExt : RtfExt;
+}
+
+bool hasForm(const TLuMemTable& table, int row, bool on) {
+    return table.Value(row, BkExtField).compare(formExt(on), Qt::CaseInsensitive) == 0;
+}
+
+void writeOrder(TLuMemTable& table, const TNotebookRef& notebook, TProtectResult& r) {
+    const QString orderFile = notebook.OrderFile();
+    r.Close(WriteOrderLines(orderFile, table.ToLines(u';')), orderFile);
+}
+
+const QString ProtectedNotebookError =
+    QStringLiteral("les notes d'un bloc-notes protégé restent protégées");
+
+void focusRow(const TLuMemTable& table, const TNotebookRef& notebook, int row, TProtectResult& r) {
+    r.NoteFile = row >= 0 ? NoteFilePath(notebook.Dir, table, row) : QString();
+    r.Chapter = row >= 0 ? table.Value(row, BkBookField) : QString();
+    r.Flags = ComputeCryFlags(table, r.Chapter, notebook.Protected());
+}
+} // namespace
+
+void TProtectResult::Close(bool orderWritten, const QString& orderFile) {
+    OrderWritten = orderWritten;
+    if (!orderWritten)
+        Error = QStringLiteral("fichier d'ordre non écrit : ") + orderFile;
+    else if (!Failures.isEmpty())
+        Error = QStringLiteral("notes non converties : ") + Failures.join(QStringLiteral(", "));
+    Ok = orderWritten && Failures.isEmpty();
+}
+
+QString SwitchNoteFile(const QString& path, bool on) {
+    const QString target = on ? CryPathOf(path) : RtfPathOf(path);
+    return (on ? EncodeNoteFile(path, target) : DecodeNoteFile(path, target)) ? target : QString();
+}
+
+bool RowIsCry(const TLuMemTable& table, int row) {
+    return hasForm(table, row, true);
+}
+
+bool TableHasCry(const TLuMemTable& table) {
+    for (int row = 0; row < table.RecordCount(); ++row)
+        if (RowIsCry(table, row)) return true;
+    return false;
+}
+
+TCryFlags ComputeCryFlags(const TLuMemTable& table, const QString& chapter,
+                          bool notebookProtected) {
+    if (notebookProtected) return {true, true};
+    return {ChapterHasCry(table, chapter), TableHasCry(table)};
+}
+
+TProtectResult SwitchNoteProtection(TLuMemTable& table, int row, const TNotebookRef& notebook,
+                                    bool on, const std::optional<QByteArray>& content) {
+    TProtectResult r;
+    const QString path =
+        row >= 0 && row < table.RecordCount() ? NoteFilePath(notebook.Dir, table, row) : QString();
+    if (path.isEmpty()) {
+        r.Error = QStringLiteral("aucune note sélectionnée");
+        return r;
+    }
+    if (!on && notebook.Protected()) {
+        r.Error = ProtectedNotebookError;
+        focusRow(table, notebook, row, r);
+        return r;
+    }
+    if (hasForm(table, row, on)) {
+        r.Ok = true;
+        focusRow(table, notebook, row, r);
+        return r;
+    }
+    bool done = false;
+    if (content) {
+        done = WriteNewNote(on ? CryPathOf(path) : RtfPathOf(path), *content);
+        if (done && QFileInfo::exists(path)) DeleteFileLu(path, false);
+    } else {
+        done = !SwitchNoteFile(path, on).isEmpty();
+    }
+    if (done) {
+        table.SetValue(row, BkExtField, formExt(on));
+        r.Converted = 1;
+        writeOrder(table, notebook, r);
+    } else {
+        r.Failures.append(path);
+        r.Error = QStringLiteral("note non convertie : ") + path;
+    }
+    focusRow(table, notebook, row, r);
+    return r;
+}
+
+TProtectResult SwitchTableRows(TLuMemTable& table, const TNotebookRef& notebook, bool on,
+                               const std::function<bool(int row)>& concerned, int focusRecid,
+                               const TProtectProgress& progress) {
+    TProtectResult r;
+    QList<int> rows;
+    for (int row = 0; row < table.RecordCount(); ++row)
+        if (concerned(row)) rows.append(row);
+    for (int i = 0; i < rows.size(); ++i) {
+        if (progress) progress(i + 1, int(rows.size()));
+        const int row = rows[i];
+        if (hasForm(table, row, on)) continue;
+        const QString path = NoteFilePath(notebook.Dir, table, row);
+        if (path.isEmpty() || !QFileInfo(path).isFile()) {
+            ++r.Skipped;
+            continue;
+        }
+        if (SwitchNoteFile(path, on).isEmpty()) {
+            r.Failures.append(path);
+            continue;
+        }
+        table.SetValue(row, BkExtField, formExt(on));
+        ++r.Converted;
+    }
+    writeOrder(table, notebook, r);
+    focusRow(table, notebook, table.RowOfRecid(focusRecid), r);
+    return r;
+}
+
+TProtectResult SwitchChapterProtection(TLuMemTable& table, const QString& chapter,
+                                       const TNotebookRef& notebook, bool on, int focusRecid,
+                                       const TProtectProgress& progress) {
+    if (!on && notebook.Protected()) {
+        TProtectResult r;
+        r.Error = ProtectedNotebookError;
+        focusRow(table, notebook, table.RowOfRecid(focusRecid), r);
+        return r;
+    }
+    return SwitchTableRows(
+        table, notebook, on,
+        [&](int row) {
+            return table.Value(row, BkBookField).compare(chapter, Qt::CaseInsensitive) == 0;
+        },
+        focusRecid, progress);
+}

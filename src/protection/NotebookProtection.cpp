@@ -1,0 +1,113 @@
+#include "NotebookProtection.h"
+
+#include "NameRules.h"
+#include "OrderFile.h"
+#include "PathUtils.h"
+#include "Protection_Texts.h"
+#include "Settings.h"
+#include "StoreLayout.h"
+#include "TextUtils.h"
+
+#include <QFileInfo>
+
+namespace {
+const QString AppSection = QStringLiteral("Application");
+
+bool settingNames(const QString& key, const QString& name) {
+    return SameTextLu(TrimLu(IniReadString(AppSection, key)), name);
+}
+
+// The marker first: when it cannot be changed nothing else is. False when the switch must
+// not go on.
+bool switchMarker(const TNotebookRef& notebook, bool on, TNotebookProtectResult& r) {
+    if (on && IsUserManual(notebook.Name)) {
+        r.Refused = true;
+        r.Error = QString::fromUtf16(ProtectionTexts::UserManualRefused);
+    } else if (!notebook.IsValid() || !QFileInfo(notebook.Dir).isDir()) {
+        r.Error = QStringLiteral("bloc-notes introuvable : ") + notebook.Dir;
+    } else if (!(on ? SetFlag(notebook.Dir, ProtectionMarkerName)
+                    : ClearFlag(notebook.Dir, ProtectionMarkerName))) {
+        r.Error = QStringLiteral("marqueur de protection non modifié : ") + notebook.Dir;
+    }
+    r.Protected = notebook.IsValid() && notebook.Protected();
+    return r.Error.isEmpty();
+}
+
+void forget(const TNotebookRef& notebook, bool on, bool passwordDefined,
+            TNotebookProtectResult& r) {
+    if (!on) return;
+    const TForgetResult f = ForgetProtectedNotebook(notebook.Name, passwordDefined);
+    r.BaseCleared = f.BaseCleared;
+    r.DefaultCleared = f.DefaultCleared;
+}
+
+// The line with its last field replaced by Ext.
+QString withExt(const QString& line, const QString& ext) {
+    return line.left(line.lastIndexOf(u';') + 1) + ext;
+}
+} // namespace
+
+TNotebookSwitchTexts NotebookSwitchTexts(const QString& name, bool on) {
+    using namespace ProtectionTexts;
+    return {
+        FormatParams(QString::fromUtf16(on ? ProgressProtectNotebook : ProgressUnprotectNotebook),
+                     name),
+        FormatParams(QString::fromUtf16(on ? DoneProtectNotebook : DoneUnprotectNotebook), name)};
+}
+
+TForgetResult ForgetProtectedNotebook(const QString& name, bool passwordDefined) {
+    TForgetResult r;
+    if (passwordDefined && settingNames(QStringLiteral("Base"), name)) {
+        IniWriteString(AppSection, QStringLiteral("Base"), QString());
+        IniWriteString(AppSection, QStringLiteral("DefNote"), QString());
+        r.BaseCleared = true;
+    }
+    if (settingNames(QStringLiteral("DefBase"), name)) {
+        IniWriteString(AppSection, QStringLiteral("DefBase"), QString());
+        r.DefaultCleared = true;
+    }
+    return r;
+}
+
+TNotebookProtectResult SwitchOpenNotebookProtection(TLuMemTable& table,
+                                                    const TNotebookRef& notebook, bool on,
+                                                    int focusRecid, bool passwordDefined,
+                                                    const TProtectProgress& progress) {
+    TNotebookProtectResult r;
+    if (!switchMarker(notebook, on, r)) return r;
+    static_cast<TProtectResult&>(r) = SwitchTableRows(
+        table, notebook, on, [](int) { return true; }, focusRecid, progress);
+    forget(notebook, on, passwordDefined, r);
+    return r;
+}
+
+TNotebookProtectResult SwitchNotebookProtection(const TNotebookRef& notebook, bool on,
+                                                bool passwordDefined,
+                                                const TProtectProgress& progress) {
+    TNotebookProtectResult r;
+    if (!switchMarker(notebook, on, r)) return r;
+    const QString orderFile = notebook.OrderFile();
+    QStringList lines;
+    const bool haveOrder = ReadOrderLines(orderFile, lines);
+    const QString from = on ? RtfExt : CryExt;
+    const int count = int(lines.size()) - 1;
+    for (int i = 1; i < lines.size(); ++i) {
+        if (progress) progress(i, count);
+        const QString path = OrderLineToPath(notebook.Dir, lines[i]);
+        if (path.isEmpty() || !QFileInfo(path).isFile()) {
+            ++r.Skipped;
+            continue;
+        }
+        if (ExtractExt(path).compare(from, Qt::CaseInsensitive) != 0) continue;
+        const QString target = SwitchNoteFile(path, on);
+        if (target.isEmpty()) {
+            r.Failures.append(path);
+            continue;
+        }
+        lines[i] = withExt(lines[i], ExtractExt(target));
+        ++r.Converted;
+    }
+    r.Close(!haveOrder || WriteOrderLines(orderFile, lines), orderFile);
+    forget(notebook, on, passwordDefined, r);
+    return r;
+}
