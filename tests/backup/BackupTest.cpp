@@ -1,0 +1,154 @@
+#include "BackupFixture.h"
+#include "BackupNames.h"
+#include "BackupWriter.h"
+#include "Settings.h"
+#include "ZipArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+class BackupTest : public BackupFixture {
+protected:
+    QString backups() const { return home.path(QStringLiteral("Backups/")); }
+
+    QStringList entryNames(const QString& archive) const {
+        QList<TZipEntry> entries;
+        EXPECT_TRUE(ListArchiveEntries(archive, entries));
+        QStringList names;
+        for (const TZipEntry& e : entries)
+            names.append(e.Name);
+        names.sort();
+        return names;
+    }
+};
+
+TEST_F(BackupTest, ProposedNameFollowsTheHighestNumber) {
+    struct Case {
+        QStringList Existing;
+        TBackupKind Kind;
+        QString Expected;
+    };
+    const Case cases[] = {
+        {{}, TBackupKind::Of("Travail"), "Travail_0001.hzp"},
+        {{"Travail_0007.hzp"}, TBackupKind::Of("Travail"), "Travail_0008.hzp"},
+        {{"Travail_abcd.hzp"}, TBackupKind::Of("Travail"), "Travail_0001.hzp"},
+        {{"Travail_0002.hzp", "Travail_abcd.hzp", "Travail_0012.txt", "Travail_00123.hzp",
+          "Autre_0040.hzp", "travail_0005.hzp"},
+         TBackupKind::Of("Travail"),
+         "Travail_0006.hzp"},
+        {{"BasePlumo_0003.hzp", "Travail_0009.hzp"}, TBackupKind::Base(), "BasePlumo_0004.hzp"},
+        {{"Travail_9999.hzp"}, TBackupKind::Of("Travail"), "Travail_10000.hzp"},
+    };
+    for (const Case& c : cases) {
+        QDir(backups()).removeRecursively();
+        QDir().mkpath(backups());
+        for (const QString& name : c.Existing)
+            put("Backups/" + name);
+        EXPECT_EQ(ProposeBackupName(backups(), c.Kind), backups() + c.Expected)
+            << c.Existing.join(", ").toStdString();
+    }
+}
+
+TEST_F(BackupTest, BackupFolderSettingDefaultsToTheProgramsBackups) {
+    EXPECT_EQ(BackupFolder(), backups());
+    EXPECT_FALSE(BackupFolderReady());
+    const QString elsewhere = home.root() + "/Ailleurs";
+    QDir().mkpath(elsewhere);
+    ASSERT_TRUE(SetBackupFolder(elsewhere));
+    EXPECT_EQ(BackupFolder(), elsewhere + "/");
+    EXPECT_TRUE(BackupFolderReady());
+}
+
+TEST_F(BackupTest, NotebookBackupHoldsEveryFileOfTheNotebook) {
+    makeNotebook("Travail", {"Chap 1/Note 1", "Chap 2/Note 2"});
+    put("Bases/Travail/Chap 1/image.png", "png");
+    put("Bases/Travail/Bkp.Txt");
+    put("Bases/Autre/Chap/Note.rtf", "autre");
+    QDir().mkpath(backups());
+    const QString path = ProposeBackupName(backups(), TBackupKind::Of("Travail"));
+
+    const TBackupResult r = WriteBackup(TBackupKind::Of("Travail"), path);
+    ASSERT_TRUE(r.Ok()) << r.Error.toStdString();
+    EXPECT_EQ(ReadArchiveComment(path), "Travail");
+    EXPECT_EQ(entryNames(path), QStringList({"Bkp.Txt", "Bks.txt", "Chap 1/Note 1.rtf",
+                                             "Chap 1/image.png", "Chap 2/Note 2.rtf"}));
+    EXPECT_EQ(r.Message, "La sauvegarde terminée...\n\nFichier de sauvegarde\n\" " + path + " \"");
+}
+
+TEST_F(BackupTest, BaseBackupHoldsEveryNotebook) {
+    makeNotebook("Travail", {"Chap/Note"});
+    makeNotebook("Perso", {"Chap/Note"});
+    QDir().mkpath(backups());
+    const QString path = backups() + "BasePlumo_0001.hzp";
+    ASSERT_TRUE(WriteBackup(TBackupKind::Base(), path).Ok());
+    EXPECT_EQ(ReadArchiveComment(path), "Base complête");
+    EXPECT_EQ(entryNames(path), QStringList({"Perso/Bks.txt", "Perso/Chap/Note.rtf",
+                                             "Travail/Bks.txt", "Travail/Chap/Note.rtf"}));
+}
+
+TEST_F(BackupTest, BaseBackupOfAnEmptyBase) {
+    QDir().mkpath(home.path("Bases"));
+    QDir().mkpath(backups());
+    const QString path = backups() + "BasePlumo_0001.hzp";
+    ASSERT_TRUE(WriteBackup(TBackupKind::Base(), path).Ok());
+    EXPECT_EQ(ReadArchiveComment(path), "Base complête");
+    EXPECT_TRUE(entryNames(path).isEmpty());
+}
+
+TEST_F(BackupTest, ReplacingGoesThroughTheBkpCopy) {
+    makeNotebook("Travail", {"Chap/Note"});
+    const QString path = put("Backups/Travail_0001.hzp", "ancienne sauvegarde");
+    put("Backups/Travail_0001.Bkp", "copie oubliée");
+
+    ASSERT_TRUE(WriteBackup(TBackupKind::Of("Travail"), path).Ok());
+    EXPECT_EQ(ReadArchiveComment(path), "Travail");
+    EXPECT_EQ(QDir(backups()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Travail_0001.hzp"});
+}
+
+TEST_F(BackupTest, ReplacingThenFailingOrInterruptingKeepsThePreviousArchive) {
+    makeNotebook("Travail", {"Chap/Note 1", "Chap/Note 2", "Chap/Note 3"});
+    QDir().mkpath(backups());
+    const QString path = backups() + "Travail_0001.hzp";
+    ASSERT_TRUE(WriteBackup(TBackupKind::Of("Travail"), path).Ok());
+    const QByteArray previous = TestHome::readFile(path);
+    put("Bases/Travail/Chap/Note 4.rtf", "nouvelle");
+
+    // Interrupted at the first progress report.
+    TBackupResult r = WriteBackup(TBackupKind::Of("Travail"), path, [](int) { return false; });
+    EXPECT_EQ(r.Status, TZipStatus::Interrupted);
+    EXPECT_TRUE(r.Message.isEmpty());
+    EXPECT_EQ(TestHome::readFile(path), previous);
+    EXPECT_EQ(QDir(backups()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Travail_0001.hzp"});
+
+    // A note that disappears while the archive is written.
+    const QString doomed = home.path("Bases/Travail/Chap/Note 4.rtf");
+    r = WriteBackup(TBackupKind::Of("Travail"), path, [&](int) {
+        QFile::remove(doomed);
+        return true;
+    });
+    EXPECT_EQ(r.Status, TZipStatus::Failed);
+    EXPECT_EQ(r.Message, "La sauvegarde n'a pas pu être réalisée...\n( Erreur pendant a "
+                         "compression des fichiers )");
+    EXPECT_EQ(TestHome::readFile(path), previous);
+    EXPECT_EQ(QDir(backups()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Travail_0001.hzp"});
+}
+
+TEST_F(BackupTest, MissingNotebookFailsWithoutTouchingTheArchive) {
+    const QString path = put("Backups/Fantome_0001.hzp", "ancienne");
+    const TBackupResult r = WriteBackup(TBackupKind::Of("Fantome"), path);
+    EXPECT_FALSE(r.Ok());
+    EXPECT_EQ(TestHome::readFile(path), "ancienne");
+}
+
+TEST_F(BackupTest, ProgressTitles) {
+    EXPECT_EQ(BackupProgressTitle(TBackupKind::Of("Travail")),
+              "Sauvegarde du bloc_note \" Travail \" en cours...");
+    EXPECT_EQ(BackupProgressTitle(TBackupKind::Base()),
+              "Sauvegarde de la base ( tous les bloc-notes ) en cours...");
+}
+} // namespace
