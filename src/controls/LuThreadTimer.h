@@ -3,12 +3,12 @@
 // user-interface thread is busy; each tick runs on the thread that owns the timer (the
 // user-interface thread), and the worker waits until it has run, so ticks never pile up.
 //
-// The timer runs while Enabled is true, Interval is not 0 and a handler is set (OnTimer or a
-// connection to timeout()). Changing Enabled, Interval, KeepAlive or the handler
-// re-evaluates it: without KeepAlive the period starts again from zero; with KeepAlive the
-// worker is kept (paused while the timer is off) and takes a new interval from its next wait
-// on. Setting a property to its current value changes nothing. A handler that switches its
-// own timer off gets no further tick. An exception thrown by the handler is reported
+// The timer runs while Enabled is true, Interval is not 0 and a handler is set (OnTimer, or a
+// connection to timeout() made before the timer is switched on). Changing Enabled, Interval,
+// KeepAlive or the handler re-evaluates it: without KeepAlive the period starts again from zero;
+// with KeepAlive the worker is kept (paused while the timer is off) and takes a new interval from
+// its next wait on. Setting a property to its current value changes nothing. A handler that
+// switches its own timer off gets no further tick. An exception thrown by the handler is reported
 // (TLuThreadTimer::SetExceptionReporter, qWarning by default) and the ticks go on.
 #include <QObject>
 #include <QThread>
@@ -57,8 +57,6 @@ signals:
 
 protected:
     bool event(QEvent* e) override;
-    void connectNotify(const QMetaMethod& signal) override;
-    void disconnectNotify(const QMetaMethod& signal) override;
 
 private:
     bool enabled_ = false;

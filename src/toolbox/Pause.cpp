@@ -1,7 +1,21 @@
 #include "Pause.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
-void PauseLu(int milliseconds, bool) {
-    if (milliseconds > 0) QThread::msleep(ulong(milliseconds));
+namespace {
+constexpr int kSlice = 50;
+
+void ProcessPending(bool processMessages) {
+    if (processMessages && QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+} // namespace
+
+void PauseLu(int milliseconds, bool processMessages) {
+    const int slice = milliseconds < kSlice ? milliseconds : kSlice;
+    for (int left = milliseconds; left > 0; left -= slice) {
+        ProcessPending(processMessages);
+        QThread::msleep(ulong(slice));
+        ProcessPending(processMessages);
+    }
 }
