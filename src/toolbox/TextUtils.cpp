@@ -35,72 +35,22 @@ bool IsCapmotSeparator(QChar c) {
     return QStringView(u" !(,./:;?[{").contains(c);
 }
 
+// The character of To at the place of C in From; C itself when From does not hold it.
+QChar MapChar(QChar c, QStringView from, QStringView to) {
+    const qsizetype i = from.indexOf(c);
+    return i < 0 ? c : to[i];
+}
+
 // The capital of a French letter as CAPFIRST and MAJ write it: accents dropped except on Ç.
 QChar FrenchCapital(QChar c) {
-    switch (c.unicode()) {
-    case u'à':
-    case u'â':
-    case u'ä':
-        return u'A';
-    case u'ç':
-        return u'Ç';
-    case u'è':
-    case u'é':
-    case u'ê':
-    case u'ë':
-        return u'E';
-    case u'î':
-    case u'ï':
-        return u'I';
-    case u'ô':
-    case u'ö':
-        return u'O';
-    case u'ù':
-    case u'û':
-        return u'U';
-    default:
-        return IsLowerAscii(c) ? QChar(c.unicode() - 32) : c;
-    }
+    const QChar mapped = MapChar(c, u"àâäçèéêëîïôöùû", u"AAAÇEEEEIIOOUU");
+    if (mapped != c) return mapped;
+    return IsLowerAscii(c) ? QChar(c.unicode() - 32) : c;
 }
 
 // The plain letter an imported text uses for an accented one (é è ê ë stay).
 QChar ImportLetter(QChar c) {
-    switch (c.unicode()) {
-    case u'À':
-    case u'Â':
-    case u'Ä':
-        return u'A';
-    case u'Ç':
-        return u'C';
-    case u'Î':
-    case u'Ï':
-        return u'I';
-    case u'Ô':
-    case u'Ö':
-        return u'O';
-    case u'Ù':
-    case u'Û':
-    case u'Ü':
-        return u'U';
-    case u'à':
-    case u'â':
-    case u'ä':
-        return u'a';
-    case u'ç':
-        return u'c';
-    case u'î':
-    case u'ï':
-        return u'i';
-    case u'ô':
-    case u'ö':
-        return u'o';
-    case u'ù':
-    case u'û':
-    case u'ü':
-        return u'u';
-    default:
-        return c;
-    }
+    return MapChar(c, u"ÀÂÄÇÎÏÔÖÙÛÜàâäçîïôöùûü", u"AAACIIOOUUUaaaciioouuu");
 }
 
 QString Capmot(const QString& v) {
