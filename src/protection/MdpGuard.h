@@ -44,8 +44,8 @@ enum class TMdpAction {
 };
 
 struct TMdpContext {
-    QString Name;   // the note, chapter or notebook the message names (§0)
-    QString Target; // the destination notebook (§1)
+    QString Name = {};   // the note, chapter or notebook the message names (§0)
+    QString Target = {}; // the destination notebook (§1)
     bool SwitchOn = false;
     bool NoteIsCry = false;
     bool ChapterHasCry = false;

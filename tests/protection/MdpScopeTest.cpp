@@ -210,8 +210,12 @@ TEST(MdpGuard, AsksByActionScopeAndSituation) {
         for (int scope = 0; scope < 4; ++scope) {
             const TMdpDecision d = MdpGuard(c.action, c.context, true, scope);
             EXPECT_EQ(d.Verdict, c.verdict[scope]) << c.what << ", scope " << scope;
-            if (d.Verdict == Ask) EXPECT_EQ(d.Mode, c.mode) << c.what;
-            if (d.Verdict != Go) EXPECT_FALSE(d.Message.isEmpty()) << c.what;
+            if (d.Verdict == Ask) {
+                EXPECT_EQ(d.Mode, c.mode) << c.what;
+            }
+            if (d.Verdict != Go) {
+                EXPECT_FALSE(d.Message.isEmpty()) << c.what;
+            }
         }
 }
 

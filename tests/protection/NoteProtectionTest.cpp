@@ -109,6 +109,7 @@ TEST_F(NoteProtection, ChapterSwitchTouchesOnlyThatChapter) {
                       QStringLiteral("Juin;Liste;.cry"), QStringLiteral("juin;Absente;.rtf"),
                       QStringLiteral("Juin;Budget;.rtf")});
     QFile::remove(nb.Dir + QStringLiteral("juin/Absente.rtf"));
+    put(nb, QStringLiteral("Juin/Liste.cry"), CryEncode("{\\rtf1 liste}"));
     load(nb);
     // LoadChapterTable would drop the missing note; the window's table may still hold it.
     table.Append({QStringLiteral("juin"), QStringLiteral("Absente"), RtfExt});
@@ -141,7 +142,7 @@ TEST_F(NoteProtection, ChapterSwitchTouchesOnlyThatChapter) {
         SwitchChapterProtection(table, QStringLiteral("Juin"), nb, false, focus);
     EXPECT_TRUE(off.Ok);
     EXPECT_EQ(off.Converted, 3);
-    EXPECT_EQ(CryEncode(read(nb, QStringLiteral("Juin/Liste.rtf"))), listeBefore);
+    EXPECT_EQ(read(nb, QStringLiteral("Juin/Liste.rtf")), QByteArray("{\\rtf1 liste}"));
     EXPECT_EQ(read(nb, QStringLiteral("Juin/Courses.rtf")), QByteArray("Juin;Courses;.rtf"));
     EXPECT_FALSE(off.Flags.ChapterHasCry);
     EXPECT_FALSE(off.Flags.NotebookHasCry);

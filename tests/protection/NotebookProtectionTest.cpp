@@ -16,6 +16,7 @@ protected:
             name, {QStringLiteral("Juin;Courses;.rtf"), QStringLiteral("Juin;Liste;.cry"),
                    QStringLiteral("Mai;Absente;.rtf"), QStringLiteral("Mai;Budget;.rtf")});
         QFile::remove(nb.Dir + QStringLiteral("Mai/Absente.rtf"));
+        put(nb, QStringLiteral("Juin/Liste.cry"), CryEncode("{\\rtf1 liste}"));
         return nb;
     }
     static void setSettings(const QString& base, const QString& defBase) {
@@ -130,7 +131,7 @@ TEST_F(NotebookProtection, ManagerSwitchWorksOnTheOrderLines) {
     EXPECT_EQ(off.Converted, 3);
     EXPECT_EQ(noteLines(nb).first(), QStringLiteral("Juin;Courses;.rtf"));
     EXPECT_EQ(TestHome::readFile(nb.Dir + QStringLiteral("Juin/Liste.rtf")),
-              QByteArray("Juin;Liste;.cry"));
+              QByteArray("{\\rtf1 liste}"));
 }
 
 TEST_F(NotebookProtection, WithoutOrderFileOnlyTheMarkerChanges) {
