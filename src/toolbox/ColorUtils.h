@@ -1,0 +1,8 @@
+#pragma once
+// Colour blending for the windows' gradients and shades.
+#include <QColor>
+
+// Step eighths (of Steps) of the way from From to To: each of red, green and blue is
+// trunc(Step x (To - From) / Steps + From). Steps 0 or Step >= Steps gives To, Step <= 0
+// gives From.
+QColor BlendColor(const QColor& from, const QColor& to, int step, int steps);

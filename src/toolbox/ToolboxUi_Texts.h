@@ -1,0 +1,45 @@
+#pragma once
+// French texts of the toolbox's windows: message, choice and progress dialogs.
+
+namespace ToolboxUiTexts {
+// Titles of the dialog kinds (the custom kind takes the application title).
+inline constexpr char16_t TitleWarning[] = u"Avertissement";
+inline constexpr char16_t TitleError[] = u"Erreur";
+inline constexpr char16_t TitleInformation[] = u"Information";
+inline constexpr char16_t TitleConfirmation[] = u"Confirmation";
+
+// Button captions, in the fixed left-to-right order of the message dialogs.
+inline constexpr char16_t BtnYes[] = u"Oui";
+inline constexpr char16_t BtnNo[] = u"Non";
+inline constexpr char16_t BtnOk[] = u"OK";
+inline constexpr char16_t BtnCancel[] = u"Annuler";
+inline constexpr char16_t BtnAbort[] = u"Abandonner";
+inline constexpr char16_t BtnRetry[] = u"Réessayer";
+inline constexpr char16_t BtnIgnore[] = u"Ignorer";
+inline constexpr char16_t BtnAll[] = u"Tout";
+inline constexpr char16_t BtnNoToAll[] = u"Non pour tous";
+inline constexpr char16_t BtnYesToAll[] = u"Oui pour tous";
+inline constexpr char16_t BtnHelp[] = u"Aide";
+// The invisible buttons that carry the default result.
+inline constexpr char16_t BtnBidon[] = u"Bidon";
+
+// Title of a dialog that any key closes.
+inline constexpr char16_t AnyKeyTitle[] = u"Une touche pour continuer...";
+
+// Progress window.
+inline constexpr char16_t GaugeAbortNote[] =
+    u"L'abandon n'est pas toujours immédiat...\n( le programme termine toujours la tâche en "
+    u"cours )";
+inline constexpr char16_t GaugeEscapeTitle[] = u"Touche \"Echap\" pour abandonner...";
+inline constexpr char16_t GaugeAbortButton[] = u"Abandonner";
+inline constexpr char16_t GaugeAbortQuestion[] = u"Abandonner le travail en cours ?";
+
+// Measurement units offered by the windows, in this order.
+inline constexpr char16_t UnitPixels[] = u"Pixels";
+inline constexpr char16_t UnitInches[] = u"Pouces";
+inline constexpr char16_t UnitCm[] = u"Cm";
+inline constexpr char16_t UnitMm[] = u"Mm";
+
+// Picture shown by the image dialogs for a missing picture, in the Datas folder.
+inline constexpr char16_t ImgNotFoundName[] = u"ImgNotFound.Jpg";
+} // namespace ToolboxUiTexts
