@@ -7,7 +7,8 @@
 // so the settings file never reveals it, whatever its length. Older settings files hold the
 // Base64 of the password's Windows-1252 bytes (a value without the "pbkdf2$" prefix); such a
 // value is still accepted and is replaced by a hash the first time the right password is
-// typed. Comparison is exact: letter case counts.
+// typed. Comparison is exact: letter case counts. A stored password cannot be read back, so
+// the password-management dialog opens with an empty field.
 //
 // Checking a hash costs a fraction of a second on purpose. A dialog that enables its Ok
 // button while the user types should poll a TMdpEntryCheck from its timer instead of calling

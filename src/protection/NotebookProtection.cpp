@@ -94,11 +94,11 @@ TNotebookProtectResult SwitchNotebookProtection(const TNotebookRef& notebook, bo
     for (int i = 1; i < lines.size(); ++i) {
         if (progress) progress(i, count);
         const QString path = OrderLineToPath(notebook.Dir, lines[i]);
+        if (!path.isEmpty() && ExtractExt(path).compare(from, Qt::CaseInsensitive) != 0) continue;
         if (path.isEmpty() || !QFileInfo(path).isFile()) {
             ++r.Skipped;
             continue;
         }
-        if (ExtractExt(path).compare(from, Qt::CaseInsensitive) != 0) continue;
         const QString target = SwitchNoteFile(path, on);
         if (target.isEmpty()) {
             r.Failures.append(path);

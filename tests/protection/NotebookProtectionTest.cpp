@@ -120,6 +120,7 @@ TEST_F(NotebookProtection, ManagerSwitchWorksOnTheOrderLines) {
     EXPECT_TRUE(on.Ok) << on.Error.toStdString();
     EXPECT_TRUE(on.Protected);
     EXPECT_EQ(on.Converted, 2);
+    EXPECT_EQ(on.Skipped, 2) << "the missing note and the line leading outside";
     EXPECT_EQ(noteLines(nb),
               (QStringList{QStringLiteral("Juin;Courses;.cry"), QStringLiteral("Juin;Liste;.cry"),
                            QStringLiteral("Mai;Absente;.rtf"), QStringLiteral("Mai;Budget;.cry"),

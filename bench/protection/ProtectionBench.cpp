@@ -1,0 +1,126 @@
+// Protecting and unprotecting a whole notebook of 2,000 generated notes, beside a bare loop
+// that converts the same files the shortest way (read, Base64, write, delete; counter
+// "x_bare": time per iteration over the bare loop's). And checking a password hash, beside
+// the bare 200,000 SHA-256 rounds any PBKDF2 of 100,000 iterations needs (counter "x_sha").
+//
+// The base: PLUMO_PROTECT_BASE names a folder holding Bases/Carnet_2000 (as written by
+// `python3 bench/gen_base.py 2000 DIR`); otherwise one is generated in a temporary folder.
+#include "MdpCode.h"
+#include "NotebookProtection.h"
+#include "OrderFile.h"
+#include "StoreLayout.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace {
+const QString NotebookName = QStringLiteral("Carnet_2000");
+double bareSeconds = 0; // one protect + unprotect round of the bare loop
+double shaSeconds = 0;  // the bare SHA-256 rounds of one password check
+
+template <typename Body> double timed(benchmark::State& state, Body body) {
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        body();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    return total / double(state.iterations());
+}
+
+QStringList noteFiles(const QString& dir, const QString& mask) {
+    QStringList files;
+    QDirIterator it(dir, {mask}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    return files;
+}
+
+void bareConvert(const QString& dir, bool on) {
+    for (const QString& path :
+         noteFiles(dir, on ? QStringLiteral("*.rtf") : QStringLiteral("*.cry"))) {
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly)) continue;
+        const QByteArray bytes = in.readAll();
+        in.close();
+        QFile out(path.chopped(4) + (on ? QStringLiteral(".cry") : QStringLiteral(".rtf")));
+        if (!out.open(QIODevice::WriteOnly)) continue;
+        out.write(on ? bytes.toBase64() : QByteArray::fromBase64(bytes));
+        out.close();
+        QFile::remove(path);
+    }
+}
+
+void BM_BareConvertRound(benchmark::State& state) {
+    const QString dir = TNotebookRef::Named(NotebookName).Dir;
+    bareSeconds = timed(state, [&] {
+        bareConvert(dir, true);
+        bareConvert(dir, false);
+    });
+    state.counters["notes"] = double(noteFiles(dir, QStringLiteral("*.rtf")).size());
+}
+
+void BM_ProtectUnprotectNotebook(benchmark::State& state) {
+    const TNotebookRef nb = TNotebookRef::Named(NotebookName);
+    const double mean = timed(state, [&] {
+        const TNotebookProtectResult on = SwitchNotebookProtection(nb, true, false);
+        const TNotebookProtectResult off = SwitchNotebookProtection(nb, false, false);
+        if (!on.Ok || !off.Ok || on.Converted != off.Converted)
+            state.SkipWithError("the notebook did not switch back and forth");
+    });
+    if (bareSeconds > 0) state.counters["x_bare"] = mean / bareSeconds;
+}
+
+void BM_BareSha256Rounds(benchmark::State& state) {
+    shaSeconds = timed(state, [] {
+        QByteArray block(64, 'x');
+        for (int i = 0; i < 2 * MdpIterations; ++i)
+            block.replace(0, 32, QCryptographicHash::hash(block, QCryptographicHash::Sha256));
+        benchmark::DoNotOptimize(block);
+    });
+}
+
+void BM_PasswordCheck(benchmark::State& state) {
+    const QString stored = MdpHash(QStringLiteral("mot de passe"));
+    const double mean = timed(state, [&] {
+        benchmark::DoNotOptimize(MdpMatches(stored, QStringLiteral("mot de passe")));
+    });
+    if (shaSeconds > 0) state.counters["x_sha"] = mean / shaSeconds;
+}
+} // namespace
+
+BENCHMARK(BM_BareConvertRound)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProtectUnprotectNotebook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSha256Rounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasswordCheck)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    std::unique_ptr<QTemporaryDir> generated;
+    QString home = qEnvironmentVariable("PLUMO_PROTECT_BASE");
+    if (home.isEmpty()) {
+        generated = std::make_unique<QTemporaryDir>();
+        home = generated->path();
+        std::fprintf(stderr, "generating the base in %s...\n", qPrintable(home));
+        if (QProcess::execute(QStringLiteral("python3"),
+                              {QStringLiteral(PLUMO_GEN_BASE), QStringLiteral("2000"), home}) != 0)
+            return 1;
+    }
+    qputenv("PLUMO_HOME", QFile::encodeName(home));
+    if (!QFileInfo(TNotebookRef::Named(NotebookName).Dir).isDir()) {
+        std::fprintf(stderr, "no notebook %s in %s\n", qPrintable(NotebookName), qPrintable(home));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
