@@ -13,18 +13,14 @@
 #include <QFileInfo>
 #include <QHash>
 
-namespace {
-TStoreResult failed(const QString& error) {
-    TStoreResult r;
-    r.Error = error;
-    return r;
-}
+using namespace StoreTexts;
 
+namespace {
 // The chapter's name in the target notebook: its own, else "<name> (1)", "<name> (2)", ...
 QString freeChapterName(const TNotebookRef& target, const QString& chapter) {
     QString name = chapter;
     for (int n = 1; EntryExistsNoCase(target.Dir, name); ++n)
-        name = chapter + FormatParams(QString::fromUtf16(StoreTexts::ChapterCopySuffix), n);
+        name = chapter + FormatParams(QString::fromUtf16(ChapterCopySuffix), n);
     return name;
 }
 } // namespace
@@ -36,23 +32,21 @@ TStoreResult CreateChapter(const TNotebookRef& notebook, const QString& chapter,
 
 TStoreResult RenameChapter(const TNotebookRef& notebook, const QString& oldName,
                            const QString& newName, const TNoteKey& shown) {
-    if (!IsSafeStoreName(oldName) || !IsSafeStoreName(newName))
-        return failed(QStringLiteral("nom de chapitre invalide"));
+    if (!IsSafeStoreName(oldName)) return StoreFailure(ErrBadName, oldName);
+    if (!IsSafeStoreName(newName)) return StoreFailure(ErrBadName, newName);
     const QString oldDir = notebook.ChapterDir(oldName);
     QString renamed = newName;
-    if (!RenameFolderLu(oldDir, renamed))
-        return failed(QStringLiteral("dossier non renommé : ") + oldDir);
+    if (!RenameFolderLu(oldDir, renamed)) return StoreFailure(ErrRename, oldDir);
     QStringList lines = ReadOrderLinesOrHeader(notebook.OrderFile());
     for (qsizetype i = 1; i < lines.size(); ++i)
         if (LineIsInChapter(lines[i], oldName)) lines[i] = LineWithChapter(lines[i], newName);
-    if (!WriteOrderLines(notebook.OrderFile(), lines)) {
+    TStoreResult r;
+    if (!WriteOrderResult(notebook.OrderFile(), lines, r)) {
         // The lines still name the old folder: give it its name back.
         QString back = oldName;
         RenameFolderLu(renamed, back);
-        return failed(QStringLiteral("fichier d'ordre non écrit"));
+        return r;
     }
-    TStoreResult r;
-    r.Ok = true;
     r.Chapter = newName;
     r.Focus = {newName, shown.Book == oldName ? shown.Page : QString(),
                shown.Book == oldName ? shown.Ext : QString()};
@@ -60,17 +54,15 @@ TStoreResult RenameChapter(const TNotebookRef& notebook, const QString& oldName,
 }
 
 TStoreResult DeleteChapter(const TNotebookRef& notebook, const QString& chapter) {
-    if (!IsSafeStoreName(chapter)) return failed(QStringLiteral("nom de chapitre invalide"));
+    if (!IsSafeStoreName(chapter)) return StoreFailure(ErrBadName, chapter);
     QStringList lines = ReadOrderLinesOrHeader(notebook.OrderFile());
     TStoreResult r;
     FocusAfterChapter(notebook, lines, chapter, r);
     const QString dir = notebook.ChapterDir(chapter);
-    if (QFileInfo(dir).isDir() && !DeleteDirLu(dir, true))
-        return failed(QStringLiteral("chapitre non supprimé : ") + dir);
+    if (QFileInfo(dir).isDir() && !DeleteDirLu(dir, true)) return StoreFailure(ErrDelete, dir);
     for (qsizetype i = lines.size() - 1; i >= 1; --i)
         if (LineIsInChapter(lines[i], chapter)) lines.removeAt(i);
-    r.Ok = WriteOrderLines(notebook.OrderFile(), lines);
-    if (!r.Ok) r.Error = QStringLiteral("fichier d'ordre non écrit");
+    WriteOrderResult(notebook.OrderFile(), lines, r);
     r.Chapter = chapter;
     r.NotebookEmpty = !AnyNoteExists(notebook, lines);
     return r;
@@ -80,16 +72,18 @@ TStoreResult MoveChapterToNotebook(const TNotebookRef& notebook, const QString& 
                                    const QString& targetNotebook) {
     const TNotebookRef target = TNotebookRef::Named(targetNotebook);
     const QString sourceDir = notebook.ChapterDir(chapter);
-    if (!IsSafeStoreName(chapter) || !target.IsValid() || !QFileInfo(target.Dir).isDir() ||
-        QFileInfo(target.Dir) == QFileInfo(notebook.Dir) || !QFileInfo(sourceDir).isDir())
-        return failed(QStringLiteral("chapitre ou bloc-notes cible invalide"));
+    if (!IsSafeStoreName(chapter) || !QFileInfo(sourceDir).isDir())
+        return StoreFailure(ErrNotFound, chapter);
+    if (!target.IsValid() || !QFileInfo(target.Dir).isDir() ||
+        QFileInfo(target.Dir) == QFileInfo(notebook.Dir))
+        return StoreFailure(ErrNotFound, targetNotebook);
     QStringList lines = ReadOrderLinesOrHeader(notebook.OrderFile());
     TStoreResult r;
     FocusAfterChapter(notebook, lines, chapter, r);
     const bool toCry = target.Protected();
     r.Chapter = freeChapterName(target, chapter);
     const QString destDir = target.ChapterDir(r.Chapter);
-    if (!QDir().mkpath(destDir)) return failed(QStringLiteral("dossier non créé : ") + destDir);
+    if (!QDir().mkpath(destDir)) return StoreFailure(ErrFolder, destDir);
 
     // Every file of the chapter, sub-folders included, into the one destination folder.
     QHash<QString, QString> movedTo;
@@ -126,13 +120,12 @@ TStoreResult MoveChapterToNotebook(const TNotebookRef& notebook, const QString& 
     }
     // The target first: should the second write fail, the notes are still listed somewhere
     // and this notebook's stale lines are dropped at its next loading.
-    const bool targetOk = WriteOrderLines(target.OrderFile(), targetLines);
-    const bool sourceOk = WriteOrderLines(notebook.OrderFile(), lines);
-    r.Ok = targetOk && sourceOk && allMoved;
-    if (!allMoved)
-        r.Error = QStringLiteral("des fichiers sont restés dans ") + sourceDir;
-    else if (!targetOk || !sourceOk)
-        r.Error = QStringLiteral("fichier d'ordre non écrit");
+    if (WriteOrderResult(target.OrderFile(), targetLines, r))
+        WriteOrderResult(notebook.OrderFile(), lines, r);
+    if (r.Ok && !allMoved) {
+        r.Ok = false;
+        r.Error = StoreFailure(ErrFilesLeft, sourceDir).Error;
+    }
     r.NotebookEmpty = !AnyNoteExists(notebook, lines);
     return r;
 }

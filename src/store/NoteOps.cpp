@@ -5,20 +5,21 @@
 #include "OrderFile.h"
 #include "PathUtils.h"
 #include "StoreLayout.h"
+#include "Store_Texts.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+
+using namespace StoreTexts;
 
 namespace {
 QString lineOf(const TNoteKey& key) {
     return OrderLine(key.Book, key.Page, key.Ext);
 }
 
-TStoreResult failed(const QString& error) {
-    TStoreResult r;
-    r.Error = error;
-    return r;
+TNoteKey keyOfPath(const QString& chapter, const QString& path) {
+    return {chapter, ExtractNameNoExt(path), ExtractExt(path)};
 }
 
 // Removes the line at From and inserts it at To (kept within the lines after the header).
@@ -29,6 +30,24 @@ void moveLine(QStringList& lines, int from, int to) {
 
 TNoteKey keyOfLine(const QStringList& lines, int index) {
     return NoteKeyOfRow(ChapterTableOfLines({OrderHeader, lines.value(index)}), 0);
+}
+
+// The result of a note that now lives at Path in Chapter: its line replaces Old's in the
+// order file (or is appended when Old has none).
+TStoreResult relisted(const TNotebookRef& notebook, const TNoteKey& old, const QString& chapter,
+                      const QString& path) {
+    TStoreResult r;
+    r.Focus = keyOfPath(chapter, path);
+    r.Chapter = chapter;
+    r.Note = r.Focus.Page;
+    QStringList lines = ReadOrderLinesOrHeader(notebook.OrderFile());
+    const int index = FindOrderLine(lines, lineOf(old));
+    if (index >= 1)
+        lines[index] = lineOf(r.Focus);
+    else
+        lines.append(lineOf(r.Focus));
+    WriteOrderResult(notebook.OrderFile(), lines, r);
+    return r;
 }
 
 // The note shown before (Step -1) or after (Step 1) Note, as a key; empty at the ends.
@@ -45,7 +64,7 @@ TNoteKey neighbour(const TNotebookRef& notebook, const QStringList& lines, const
 TStoreResult stepNote(const TNotebookRef& notebook, const TNoteKey& note, int step) {
     const TNoteKey target =
         neighbour(notebook, ReadOrderLinesOrHeader(notebook.OrderFile()), note, step);
-    if (target.IsEmpty()) return failed(QStringLiteral("pas de note dans cette direction"));
+    if (target.IsEmpty()) return StoreFailure(ErrNoNeighbour);
     return DropNote(notebook, note, target);
 }
 } // namespace
@@ -53,21 +72,20 @@ TStoreResult stepNote(const TNotebookRef& notebook, const TNoteKey& note, int st
 TStoreResult CreateNote(const TNotebookRef& notebook, const QString& chapter, const QString& note,
                         const QByteArray& content) {
     const QString ext = notebook.NoteExt();
-    if (!IsSafeStoreName(chapter) || !IsSafeStoreName(note + ext))
-        return failed(QStringLiteral("nom de chapitre ou de note invalide"));
+    if (!IsSafeStoreName(chapter)) return StoreFailure(ErrBadName, chapter);
+    if (!IsSafeStoreName(note + ext)) return StoreFailure(ErrBadName, note);
     const QString book = ExistingChapterName(notebook, chapter);
     const QString dir = notebook.ChapterDir(book);
-    if (!QDir().mkpath(dir)) return failed(QStringLiteral("dossier non créé : ") + dir);
+    if (!QDir().mkpath(dir)) return StoreFailure(ErrFolder, dir);
     const QString path = FreeNotePath(dir, note, ext);
-    if (!WriteNewNote(path, content)) return failed(QStringLiteral("note non écrite : ") + path);
+    if (!WriteNewNote(path, content)) return StoreFailure(ErrWrite, path);
     TStoreResult r;
+    r.Focus = keyOfPath(book, path);
     r.Chapter = book;
-    r.Note = ExtractNameNoExt(path);
-    r.Focus = {book, r.Note, ext};
+    r.Note = r.Focus.Page;
     QStringList lines = ReadOrderLinesOrHeader(notebook.OrderFile());
     lines.append(lineOf(r.Focus));
-    r.Ok = WriteOrderLines(notebook.OrderFile(), lines);
-    if (!r.Ok) r.Error = QStringLiteral("fichier d'ordre non écrit");
+    WriteOrderResult(notebook.OrderFile(), lines, r);
     return r;
 }
 
@@ -83,30 +101,17 @@ TStoreResult InsertNoteBefore(const TNotebookRef& notebook, const TNoteKey& refe
 
 TStoreResult RenameNote(const TNotebookRef& notebook, const TNoteKey& note,
                         const QString& newName) {
-    if (!NoteKeyNamesFile(note) || !IsSafeStoreName(newName + note.Ext))
-        return failed(QStringLiteral("nom de note invalide"));
+    if (!NoteKeyNamesFile(note)) return StoreFailure(ErrBadName, note.Page);
+    if (!IsSafeStoreName(newName + note.Ext)) return StoreFailure(ErrBadName, newName);
     const QString source = notebook.NotePath(note);
-    QString target = FreeNotePath(notebook.ChapterDir(note.Book), newName, note.Ext);
-    target = ExtractNameExt(target);
-    if (!RenameFileLu(source, target, false, false))
-        return failed(QStringLiteral("note non renommée : ") + source);
-    TStoreResult r;
-    r.Note = ExtractNameNoExt(target);
-    r.Chapter = note.Book;
-    r.Focus = {note.Book, r.Note, ExtractExt(target)};
-    QStringList lines = ReadOrderLinesOrHeader(notebook.OrderFile());
-    const int index = FindOrderLine(lines, lineOf(note));
-    if (index >= 1)
-        lines[index] = lineOf(r.Focus);
-    else
-        lines.append(lineOf(r.Focus));
-    r.Ok = WriteOrderLines(notebook.OrderFile(), lines);
-    if (!r.Ok) r.Error = QStringLiteral("fichier d'ordre non écrit");
-    return r;
+    QString target =
+        ExtractNameExt(FreeNotePath(notebook.ChapterDir(note.Book), newName, note.Ext));
+    if (!RenameFileLu(source, target, false, false)) return StoreFailure(ErrRename, source);
+    return relisted(notebook, note, note.Book, target);
 }
 
 TStoreResult DeleteNote(const TNotebookRef& notebook, const TNoteKey& note) {
-    if (!NoteKeyNamesFile(note)) return failed(QStringLiteral("nom de note invalide"));
+    if (!NoteKeyNamesFile(note)) return StoreFailure(ErrBadName, note.Page);
     const QString path = notebook.NotePath(note);
     QStringList lines = ReadOrderLinesOrHeader(notebook.OrderFile());
     const int index = FindOrderLine(lines, lineOf(note));
@@ -118,11 +123,9 @@ TStoreResult DeleteNote(const TNotebookRef& notebook, const TNoteKey& note) {
         if (focus < 0) focus = tree.PreviousNote(index - 1);
         if (focus >= 0) r.Focus = NoteKeyOfRow(table, focus);
     }
-    if (QFileInfo(path).isFile() && !DeleteFileLu(path, true))
-        return failed(QStringLiteral("note non supprimée : ") + path);
+    if (QFileInfo(path).isFile() && !DeleteFileLu(path, true)) return StoreFailure(ErrDelete, path);
     if (index >= 1) lines.removeAt(index);
-    r.Ok = WriteOrderLines(notebook.OrderFile(), lines);
-    if (!r.Ok) r.Error = QStringLiteral("fichier d'ordre non écrit");
+    WriteOrderResult(notebook.OrderFile(), lines, r);
     RemoveDirIfEmpty(notebook.ChapterDir(note.Book));
     r.NotebookEmpty = !AnyNoteExists(notebook, lines);
     r.FocusLastRow = r.Focus.IsEmpty() && !r.NotebookEmpty;
@@ -131,8 +134,8 @@ TStoreResult DeleteNote(const TNotebookRef& notebook, const TNoteKey& note) {
 
 TStoreResult DropNote(const TNotebookRef& notebook, const TNoteKey& source,
                       const TNoteKey& target) {
-    if (!NoteKeyNamesFile(source) || !IsSafeStoreName(target.Book))
-        return failed(QStringLiteral("note invalide"));
+    if (!NoteKeyNamesFile(source)) return StoreFailure(ErrBadName, source.Page);
+    if (!IsSafeStoreName(target.Book)) return StoreFailure(ErrBadName, target.Book);
     QStringList lines = ReadOrderLinesOrHeader(notebook.OrderFile());
     const int b = FindOrderLine(lines, lineOf(source));
     int c = -1;
@@ -144,19 +147,19 @@ TStoreResult DropNote(const TNotebookRef& notebook, const TNoteKey& source,
     } else {
         c = FindOrderLine(lines, lineOf(target));
     }
+    const QString sourcePath = notebook.NotePath(source);
+    if (b < 1 || !QFileInfo(sourcePath).isFile()) return StoreFailure(ErrNotFound, sourcePath);
+    if (c < 1 || !QFileInfo(notebook.NotePath(to)).isFile())
+        return StoreFailure(ErrNotFound, lineOf(target));
     TStoreResult r;
     r.Focus = source;
-    const QString sourcePath = notebook.NotePath(source);
-    if (b < 1 || c < 1 || !NoteKeyNamesFile(to) || !QFileInfo(sourcePath).isFile() ||
-        !QFileInfo(notebook.NotePath(to)).isFile())
-        return failed(QStringLiteral("note ou cible introuvable"));
     if (source.Book == to.Book) {
         moveLine(lines, b, c);
     } else {
         const QString moved = PlaceNoteFile(sourcePath, notebook.ChapterDir(to.Book));
-        if (moved.isEmpty()) return failed(QStringLiteral("note non déplacée : ") + sourcePath);
+        if (moved.isEmpty()) return StoreFailure(ErrMove, sourcePath);
         RemoveDirIfEmpty(notebook.ChapterDir(source.Book));
-        r.Focus = {to.Book, ExtractNameNoExt(moved), ExtractExt(moved)};
+        r.Focus = keyOfPath(to.Book, moved);
         lines[b] = lineOf(r.Focus);
         if (notebook.Descending())
             moveLine(lines, b, c);
@@ -165,8 +168,7 @@ TStoreResult DropNote(const TNotebookRef& notebook, const TNoteKey& source,
     }
     r.Chapter = r.Focus.Book;
     r.Note = r.Focus.Page;
-    r.Ok = WriteOrderLines(notebook.OrderFile(), lines);
-    if (!r.Ok) r.Error = QStringLiteral("fichier d'ordre non écrit");
+    WriteOrderResult(notebook.OrderFile(), lines, r);
     return r;
 }
 
@@ -180,24 +182,14 @@ TStoreResult MoveNoteDown(const TNotebookRef& notebook, const TNoteKey& note) {
 
 TStoreResult MoveNoteToChapter(const TNotebookRef& notebook, const TNoteKey& note,
                                const QString& targetChapter) {
-    if (!NoteKeyNamesFile(note) || !IsSafeStoreName(targetChapter))
-        return failed(QStringLiteral("nom de note ou de chapitre invalide"));
+    if (!NoteKeyNamesFile(note)) return StoreFailure(ErrBadName, note.Page);
+    if (!IsSafeStoreName(targetChapter)) return StoreFailure(ErrBadName, targetChapter);
     const QString chapter = ExistingChapterName(notebook, targetChapter);
-    if (chapter == note.Book) return failed(QStringLiteral("même chapitre"));
-    const QString moved = PlaceNoteFile(notebook.NotePath(note), notebook.ChapterDir(chapter));
-    if (moved.isEmpty()) return failed(QStringLiteral("note non déplacée"));
-    TStoreResult r;
-    r.Chapter = chapter;
-    r.Note = ExtractNameNoExt(moved);
-    r.Focus = {chapter, r.Note, ExtractExt(moved)};
-    QStringList lines = ReadOrderLinesOrHeader(notebook.OrderFile());
-    const int index = FindOrderLine(lines, lineOf(note));
-    if (index >= 1)
-        lines[index] = lineOf(r.Focus);
-    else
-        lines.append(lineOf(r.Focus));
-    r.Ok = WriteOrderLines(notebook.OrderFile(), lines);
-    if (!r.Ok) r.Error = QStringLiteral("fichier d'ordre non écrit");
+    if (chapter == note.Book) return StoreFailure(ErrSameChapter, chapter);
+    const QString source = notebook.NotePath(note);
+    const QString moved = PlaceNoteFile(source, notebook.ChapterDir(chapter));
+    if (moved.isEmpty()) return StoreFailure(ErrMove, source);
+    const TStoreResult r = relisted(notebook, note, chapter, moved);
     RemoveDirIfEmpty(notebook.ChapterDir(note.Book));
     return r;
 }
@@ -205,28 +197,30 @@ TStoreResult MoveNoteToChapter(const TNotebookRef& notebook, const TNoteKey& not
 TStoreResult MoveNoteToNotebook(const TNotebookRef& notebook, const TNoteKey& note,
                                 const QString& targetNotebook, const QString& targetChapter) {
     const TNotebookRef target = TNotebookRef::Named(targetNotebook);
-    if (!NoteKeyNamesFile(note) || !target.IsValid() || !IsSafeStoreName(targetChapter) ||
-        !QFileInfo(target.Dir).isDir() || QFileInfo(target.Dir) == QFileInfo(notebook.Dir))
-        return failed(QStringLiteral("bloc-notes ou chapitre cible invalide"));
+    if (!NoteKeyNamesFile(note)) return StoreFailure(ErrBadName, note.Page);
+    if (!IsSafeStoreName(targetChapter)) return StoreFailure(ErrBadName, targetChapter);
+    if (!target.IsValid() || !QFileInfo(target.Dir).isDir() ||
+        QFileInfo(target.Dir) == QFileInfo(notebook.Dir))
+        return StoreFailure(ErrNotFound, targetNotebook);
     QStringList lines = ReadOrderLinesOrHeader(notebook.OrderFile());
     TStoreResult r;
     FocusAfterChapter(notebook, lines, note.Book, r);
     const QString chapter = ExistingChapterName(target, targetChapter);
-    const QString moved = PlaceNoteFile(notebook.NotePath(note), target.ChapterDir(chapter),
-                                        note.Page, target.Protected());
-    if (moved.isEmpty()) return failed(QStringLiteral("note non déplacée"));
+    const QString source = notebook.NotePath(note);
+    const QString moved =
+        PlaceNoteFile(source, target.ChapterDir(chapter), note.Page, target.Protected());
+    if (moved.isEmpty()) return StoreFailure(ErrMove, source);
     r.Chapter = chapter;
     r.Note = ExtractNameNoExt(moved);
     // The target first: should the second write fail, the note is still listed somewhere
     // and this notebook's stale line is dropped at its next loading.
     QStringList targetLines = ReadOrderLinesOrHeader(target.OrderFile());
-    targetLines.append(OrderLine(chapter, r.Note, ExtractExt(moved)));
-    const bool targetOk = WriteOrderLines(target.OrderFile(), targetLines);
-    const int index = FindOrderLine(lines, lineOf(note));
-    if (index >= 1) lines.removeAt(index);
-    const bool sourceOk = WriteOrderLines(notebook.OrderFile(), lines);
-    r.Ok = targetOk && sourceOk;
-    if (!r.Ok) r.Error = QStringLiteral("fichier d'ordre non écrit");
+    targetLines.append(lineOf(keyOfPath(chapter, moved)));
+    if (WriteOrderResult(target.OrderFile(), targetLines, r)) {
+        const int index = FindOrderLine(lines, lineOf(note));
+        if (index >= 1) lines.removeAt(index);
+        WriteOrderResult(notebook.OrderFile(), lines, r);
+    }
     RemoveDirIfEmpty(notebook.ChapterDir(note.Book));
     r.NotebookEmpty = !AnyNoteExists(notebook, lines);
     return r;
@@ -246,7 +240,6 @@ TStoreResult SortChapterNotes(const TNotebookRef& notebook, const QString& chapt
     TStoreResult r;
     r.Focus = shown;
     r.Chapter = chapter;
-    r.Ok = WriteOrderLines(notebook.OrderFile(), lines);
-    if (!r.Ok) r.Error = QStringLiteral("fichier d'ordre non écrit");
+    WriteOrderResult(notebook.OrderFile(), lines, r);
     return r;
 }

@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+using namespace StoreTexts;
+
 namespace {
 const QString AppSection = QStringLiteral("Application");
 const QString KeyBase = QStringLiteral("Base");
@@ -64,37 +66,27 @@ QList<TListedNotebook> listedNotebooks() {
 } // namespace
 
 TStoreResult CreateNotebook(const TNewNotebook& request) {
-    TStoreResult r;
     const QString name = request.Name;
-    if (!IsSafeStoreName(name) || EntryExistsNoCase(BasesDir(), name)) {
-        r.Error = QStringLiteral("nom de bloc-notes invalide ou déjà utilisé");
-        return r;
-    }
+    if (!IsSafeStoreName(name) || EntryExistsNoCase(BasesDir(), name))
+        return StoreFailure(ErrBadName, name);
     const TNotebookRef notebook = TNotebookRef::Named(name);
-    const QString chapter = TrimLu(request.Chapter).isEmpty()
-                                ? QString::fromUtf16(StoreTexts::DefaultChapter)
-                                : request.Chapter;
+    const QString chapter =
+        TrimLu(request.Chapter).isEmpty() ? QString::fromUtf16(DefaultChapter) : request.Chapter;
     const QString note =
-        TrimLu(request.Note).isEmpty() ? QString::fromUtf16(StoreTexts::DefaultNote) : request.Note;
+        TrimLu(request.Note).isEmpty() ? QString::fromUtf16(DefaultNote) : request.Note;
     const QString ext = request.Protected ? CryExt : RtfExt;
-    if (!IsSafeStoreName(chapter) || !IsSafeStoreName(note + ext)) {
-        r.Error = QStringLiteral("nom de chapitre ou de note invalide");
-        return r;
-    }
-    if (!QDir().mkpath(notebook.ChapterDir(chapter))) {
-        r.Error = QStringLiteral("dossier non créé : ") + notebook.Dir;
-        return r;
-    }
+    if (!IsSafeStoreName(chapter)) return StoreFailure(ErrBadName, chapter);
+    if (!IsSafeStoreName(note + ext)) return StoreFailure(ErrBadName, note);
+    if (!QDir().mkpath(notebook.ChapterDir(chapter)))
+        return StoreFailure(ErrFolder, notebook.ChapterDir(chapter));
     const QString path = notebook.ChapterDir(chapter) + note + ext;
-    const bool noteOk = WriteNewNote(path, request.Content);
+    if (!WriteNewNote(path, request.Content)) return StoreFailure(ErrWrite, path);
     if (request.Protected) SetFlag(notebook.Dir, ProtectionMarkerName);
+    TStoreResult r;
     r.Chapter = chapter;
     r.Note = note;
     r.Focus = {chapter, note, ext};
-    r.Ok = WriteOrderLines(notebook.Dir + OrderFileName,
-                           {OrderHeader, OrderLine(chapter, note, ext)}) &&
-           noteOk;
-    if (!r.Ok) r.Error = QStringLiteral("note ou fichier d'ordre non écrit");
+    WriteOrderResult(notebook.Dir + OrderFileName, {OrderHeader, OrderLine(chapter, note, ext)}, r);
     return r;
 }
 
@@ -104,12 +96,12 @@ TNotebookResult RenameNotebook(const QString& oldName, const QString& newName, b
     const QString oldDir = NotebookFolder(oldName);
     if (!IsSafeStoreName(oldName) || !IsSafeStoreName(newName) || !QFileInfo(oldDir).isDir() ||
         IsUserManual(oldName)) {
-        r.Error = QStringLiteral("nom de bloc-notes invalide");
+        r.Error = StoreFailure(ErrBadName, newName).Error;
         return r;
     }
     QString renamed = newName;
     if (!RenameFolderLu(oldDir, renamed)) {
-        r.Error = QStringLiteral("dossier non renommé : ") + oldDir;
+        r.Error = StoreFailure(ErrRename, oldDir).Error;
         return r;
     }
     r.Ok = true;
@@ -126,11 +118,11 @@ TNotebookResult RemoveNotebook(const TRemoveNotebook& request) {
     r.Name = request.Name;
     const QString dir = NotebookFolder(request.Name);
     if (!IsSafeStoreName(request.Name) || !QFileInfo(dir).isDir()) {
-        r.Error = QStringLiteral("bloc-notes introuvable");
+        r.Error = StoreFailure(ErrNotFound, request.Name).Error;
         return r;
     }
     if (request.Archive && !request.Archiver) {
-        r.Error = QStringLiteral("archivage indisponible");
+        r.Error = StoreFailure(ErrNoArchiver).Error;
         return r;
     }
     const bool wasOpen = SameTextLu(request.Name, request.CurrentNotebook);
@@ -148,7 +140,7 @@ TNotebookResult RemoveNotebook(const TRemoveNotebook& request) {
                 DeleteFileLu(backups[i], true);
     }
     if (!DeleteDirLu(dir, true)) {
-        r.Error = QStringLiteral("dossier non supprimé : ") + dir;
+        r.Error = StoreFailure(ErrDelete, dir).Error;
         r.NextNotebook = request.CurrentNotebook;
         return r;
     }

@@ -3,6 +3,8 @@
 #include "OrderFile.h"
 #include "PathUtils.h"
 #include "StoreLayout.h"
+#include "Store_Texts.h"
+#include "TextUtils.h"
 
 #include <QFileInfo>
 
@@ -58,4 +60,16 @@ void FocusAfterChapter(const TNotebookRef& notebook, const QStringList& lines,
     const int next = TNoteTree(table, notebook.Descending()).FirstNoteOfNextChapter(chapter);
     result.Focus = next >= 0 ? NoteKeyOfRow(table, next) : TNoteKey();
     result.FocusLastRow = next < 0;
+}
+
+TStoreResult StoreFailure(const char16_t* text, const QString& value) {
+    TStoreResult r;
+    r.Error = FormatParams(QString::fromUtf16(text), value);
+    return r;
+}
+
+bool WriteOrderResult(const QString& orderFile, const QStringList& lines, TStoreResult& result) {
+    result.Ok = WriteOrderLines(orderFile, lines);
+    if (!result.Ok) result.Error = StoreFailure(StoreTexts::ErrOrderFile, orderFile).Error;
+    return result.Ok;
 }

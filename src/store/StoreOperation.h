@@ -43,6 +43,10 @@ struct TStoreResult {
 };
 
 // Helpers shared by the operations.
+// A failed result whose Error is Text (from Store_Texts.h) with §0 = Value.
+TStoreResult StoreFailure(const char16_t* text, const QString& value = QString());
+// Writes the order lines; a failed write clears Ok and says so in Error. Returns the success.
+bool WriteOrderResult(const QString& orderFile, const QStringList& lines, TStoreResult& result);
 // The chapter's folder name as it exists on disk (a name typed in another case finds the
 // existing folder); Chapter itself when there is none.
 QString ExistingChapterName(const TNotebookRef& notebook, const QString& chapter);

@@ -16,4 +16,18 @@ inline constexpr char16_t WholeBaseBackup[] = u"BasePlumo";
 inline constexpr char16_t WholeBase[] = u"Base complête";
 // Suffix of a chapter moved into a notebook that already has one of that name.
 inline constexpr char16_t ChapterCopySuffix[] = u" (§0)";
+
+// Why an operation failed (TStoreResult::Error); §0 names the file, folder or name.
+inline constexpr char16_t ErrBadName[] = u"Nom invalide : « §0 »";
+inline constexpr char16_t ErrNotFound[] = u"Introuvable : « §0 »";
+inline constexpr char16_t ErrOrderFile[] = u"Le fichier d'ordre n'a pas pu être écrit : §0";
+inline constexpr char16_t ErrFolder[] = u"Le dossier n'a pas pu être créé : §0";
+inline constexpr char16_t ErrWrite[] = u"La note n'a pas pu être écrite : §0";
+inline constexpr char16_t ErrRename[] = u"Le renommage a échoué : §0";
+inline constexpr char16_t ErrMove[] = u"Le déplacement a échoué : §0";
+inline constexpr char16_t ErrDelete[] = u"La suppression a échoué : §0";
+inline constexpr char16_t ErrFilesLeft[] = u"Des fichiers sont restés dans §0";
+inline constexpr char16_t ErrSameChapter[] = u"La note est déjà dans le chapitre « §0 »";
+inline constexpr char16_t ErrNoNeighbour[] = u"Aucune note dans cette direction";
+inline constexpr char16_t ErrNoArchiver[] = u"L'archivage n'est pas disponible";
 } // namespace StoreTexts

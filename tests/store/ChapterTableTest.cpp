@@ -2,6 +2,7 @@
 #include "StoreFixture.h"
 #include "StoreLayout.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using ChapterTableTest = StoreFixture;
@@ -149,4 +150,16 @@ TEST_F(ChapterTableTest, StartRowFollowsTheFlagsTheDefaultNoteAndThePassword) {
         EXPECT_EQ(s.Recid, c.recid) << c.what;
     }
     EXPECT_FALSE(StartRow(MakeChapterTable(), nb.Dir, QString(), false, 0).Valid);
+}
+
+TEST_F(ChapterTableTest, PathsLongerThan255CharactersAreHeldInFull) {
+    const QString chapter = QString(120, u'c') + QStringLiteral(" é");
+    const QString note = QString(200, u'n');
+    const TNotebookRef nb = makeNotebook(QString(100, u'b'), {chapter + ";" + note + ";.rtf"});
+    TLuMemTable t = MakeChapterTable();
+    EXPECT_EQ(LoadChapterTable(t, nb.Dir, nb.OrderFile()).Dropped, 0);
+    const QString path = NoteFilePath(nb.Dir, t, 0);
+    EXPECT_GT(path.size(), 400);
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_EQ(t.Value(0, BkPageField), note);
 }
