@@ -95,7 +95,6 @@ QLabel* AddMessageLabel(TMessageForm* f, const QString& text, const QFont& font,
     label->setWordWrap(true);
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignTop);
-    label->setAttribute(Qt::WA_TranslucentBackground);
     label->setText(text);
     label->setGeometry(geometry);
     return label;
@@ -127,6 +126,42 @@ void AddIcon(TMessageForm* f, int kind, int left, int top) {
 
 bool KindHasIcon(int kind) {
     return kind >= dkWarning && kind <= dkConfirmation;
+}
+
+// Where the buttons of a message or choice dialog go, and the window's client size.
+struct TButtonRow {
+    int Left = 0; // first button
+    int Top = 0;
+    int ClientWidth = 0;
+    int ClientHeight = 0;
+};
+
+// Measures the text, places the kind's icon and the message label, and lays out a row of
+// Count buttons centred under them.
+TButtonRow AddIconAndText(TMessageForm* f, QWidget* owner, const QString& text, int kind,
+                          const TDlgLayout& l, int count) {
+    const TToolboxVars& vars = ToolboxVars();
+    const Qt::Alignment alignment = vars.DlgTextAlignment;
+    const QSize textSize = MeasureDlgText(vars.DialogFont, text, HalfScreenWidth(owner), alignment);
+    const bool hasIcon = KindHasIcon(kind);
+    int iconTextWidth = textSize.width();
+    int iconTextHeight = textSize.height();
+    if (hasIcon) {
+        iconTextWidth += l.HSpacing + 32;
+        iconTextHeight = std::max(iconTextHeight, 32);
+    }
+    const int groupWidth = count ? count * l.ButtonWidth + (count - 1) * l.ButtonSpacing : 0;
+    TButtonRow row;
+    row.ClientWidth = std::max(iconTextWidth, groupWidth) + 2 * l.HMargin;
+    row.ClientHeight = iconTextHeight + l.ButtonHeight + l.VSpacing + 2 * l.VMargin;
+    row.Left = (row.ClientWidth - groupWidth) / 2;
+    row.Top = iconTextHeight + l.VSpacing + l.VMargin;
+
+    if (hasIcon) AddIcon(f, kind, l.HMargin, l.VMargin);
+    AddMessageLabel(f, text, vars.DialogFont, alignment,
+                    QRect(iconTextWidth - textSize.width() + l.HMargin, l.VMargin, textSize.width(),
+                          textSize.height()));
+    return row;
 }
 
 QPushButton* AddButton(TMessageForm* f, const QString& name, const QString& caption,
@@ -342,28 +377,10 @@ TMessageForm* CreateMessageDialog(QWidget* owner, const QString& text, int kind,
     TMessageForm* f = NewForm(owner);
     f->Kind = QString::fromUtf16(KindMessage);
     const TDlgLayout l = MessageLayout(f);
-    const TToolboxVars& vars = ToolboxVars();
-    const Qt::Alignment alignment = vars.DlgTextAlignment;
-
-    const QSize textSize = MeasureDlgText(vars.DialogFont, text, HalfScreenWidth(owner), alignment);
-    const bool hasIcon = KindHasIcon(kind);
-    int iconTextWidth = textSize.width();
-    int iconTextHeight = textSize.height();
-    if (hasIcon) {
-        iconTextWidth += l.HSpacing + 32;
-        iconTextHeight = std::max(iconTextHeight, 32);
-    }
     int count = 0;
     for (int i = 0; i < MsgDlgButtonCount; ++i)
         if (buttons & (1u << i)) ++count;
-    const int groupWidth = count ? count * l.ButtonWidth + (count - 1) * l.ButtonSpacing : 0;
-    const int clientWidth = std::max(iconTextWidth, groupWidth) + 2 * l.HMargin;
-    const int clientHeight = iconTextHeight + l.ButtonHeight + l.VSpacing + 2 * l.VMargin;
-
-    if (hasIcon) AddIcon(f, kind, l.HMargin, l.VMargin);
-    AddMessageLabel(f, text, vars.DialogFont, alignment,
-                    QRect(iconTextWidth - textSize.width() + l.HMargin, l.VMargin, textSize.width(),
-                          textSize.height()));
+    const TButtonRow row = AddIconAndText(f, owner, text, kind, l, count);
 
     // Two invisible buttons around the visible ones carry the default result: the first has
     // the focus, so Enter or Space gives DefaultResult and no visible button shows a focus
@@ -374,8 +391,8 @@ TMessageForm* CreateMessageDialog(QWidget* owner, const QString& text, int kind,
     f->InitialFocus = first;
 
     const int escapeResult = MessageEscapeResult(buttons, escapeCancels);
-    int x = (clientWidth - groupWidth) / 2;
-    const int y = iconTextHeight + l.VSpacing + l.VMargin;
+    int x = row.Left;
+    const int y = row.Top;
     for (int i = 0; i < MsgDlgButtonCount; ++i) {
         if (!(buttons & (1u << i))) continue;
         const TButtonDef& def = kButtons[i];
@@ -390,7 +407,7 @@ TMessageForm* CreateMessageDialog(QWidget* owner, const QString& text, int kind,
     QPushButton* last = AddButton(f, bidon, bidon, QRect(0, 0, 0, 0));
     ConnectModalResult(f, last, defaultResult);
 
-    FinishForm(f, DlgKindTitle(kind), clientWidth, clientHeight, true);
+    FinishForm(f, DlgKindTitle(kind), row.ClientWidth, row.ClientHeight, true);
     return f;
 }
 
@@ -407,29 +424,11 @@ TMessageForm* CreateChoiceDialog(QWidget* owner, const QString& text, int kind,
         units = widest - 10;
     }
     const TDlgLayout l = MessageLayout(f, units);
-    const TToolboxVars& vars = ToolboxVars();
-    const Qt::Alignment alignment = vars.DlgTextAlignment;
-
-    const QSize textSize = MeasureDlgText(vars.DialogFont, text, HalfScreenWidth(owner), alignment);
-    const bool hasIcon = KindHasIcon(kind);
-    int iconTextWidth = textSize.width();
-    int iconTextHeight = textSize.height();
-    if (hasIcon) {
-        iconTextWidth += l.HSpacing + 32;
-        iconTextHeight = std::max(iconTextHeight, 32);
-    }
     const int count = int(captions.size());
-    const int groupWidth = count ? count * l.ButtonWidth + (count - 1) * l.ButtonSpacing : 0;
-    const int clientWidth = std::max(iconTextWidth, groupWidth) + 2 * l.HMargin;
-    const int clientHeight = iconTextHeight + l.ButtonHeight + l.VSpacing + 2 * l.VMargin;
+    const TButtonRow row = AddIconAndText(f, owner, text, kind, l, count);
 
-    if (hasIcon) AddIcon(f, kind, l.HMargin, l.VMargin);
-    AddMessageLabel(f, text, vars.DialogFont, alignment,
-                    QRect(iconTextWidth - textSize.width() + l.HMargin, l.VMargin, textSize.width(),
-                          textSize.height()));
-
-    int x = (clientWidth - groupWidth) / 2;
-    const int y = iconTextHeight + l.VSpacing + l.VMargin;
+    int x = row.Left;
+    const int y = row.Top;
     for (int p = 0; p < count; ++p) {
         const int result = count - 1 - p;
         QPushButton* button = AddButton(f, QStringLiteral("Btn%1").arg(p), captions[p],
@@ -446,7 +445,7 @@ TMessageForm* CreateChoiceDialog(QWidget* owner, const QString& text, int kind,
     // Enter answers like Escape: the safe choice has the focus.
     if (f->EscapeButton) f->InitialFocus = f->EscapeButton;
 
-    FinishForm(f, DlgKindTitle(kind), clientWidth, clientHeight, true);
+    FinishForm(f, DlgKindTitle(kind), row.ClientWidth, row.ClientHeight, true);
     return f;
 }
 
