@@ -211,6 +211,7 @@ TMessageForm::TMessageForm(QWidget* parent) : QDialog(parent) {
     CloseTimer = new QTimer(this);
     CloseTimer->setObjectName(QStringLiteral("Tmr_Close"));
     CloseTimer->setInterval(300);
+    CloseTimer->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % early
     CloseTimer->setSingleShot(false);
     connect(CloseTimer, &QTimer::timeout, this, &TMessageForm::closeTimerFired);
 
