@@ -169,7 +169,7 @@ bool DeleteFileLu(const QString& path, bool toRecycleBin) {
     const QString full = e.FullDir + e.FileName;
     const QFileInfo info(full);
     if (!info.isSymLink() && (!info.exists() || info.isDir())) return false;
-    if (!CheckFolderAccess(e.FullDir).Usable) return false;
+    if (!IsFolderUsable(e.FullDir)) return false;
     if (GoesToTrash(full, true, toRecycleBin)) return MoveToTrash(full);
     return QFile::remove(full);
 }
@@ -183,7 +183,7 @@ bool DeleteDirLu(const QString& dir, bool toRecycleBin) {
     if (protectedDirs.contains(e.FullDir, FileNameCase()) &&
         e.FullDir.compare(TempDir(), FileNameCase()) != 0)
         return false;
-    if (!CheckFolderAccess(ParentDir(e.FullDir)).Usable) return false;
+    if (!IsFolderUsable(ParentDir(e.FullDir))) return false;
     const QString target = ExcludeBackslashes(e.FullDir);
     const QFileInfo info(target);
     if (GoesToTrash(e.FullDir, false, toRecycleBin)) return MoveToTrash(target);
@@ -198,7 +198,7 @@ bool RenameFileLu(const QString& source, QString& newName, bool renameIfExists, 
     const QString name = n.mid(n.lastIndexOf(u'/') + 1);
     TPathElements e;
     if (!IsPlainName(name) || !SourceFile(source, e)) return false;
-    if (!CheckFolderAccess(e.FullDir).Usable) return false;
+    if (!IsFolderUsable(e.FullDir)) return false;
     QString result;
     if (!PlaceFile(e.FullDir + e.FileName, e.FullDir + name, renameIfExists, toRecycleBin, result))
         return false;
@@ -215,7 +215,7 @@ bool MoveFileLu(const QString& source, QString& dest, bool renameIfExists, bool 
     if (!SplitPath(dest, d) || !d.DirExists || d.HasWildcard) return false;
     destDir = d.FullDir;
     if (!d.FileName.isEmpty()) destName = d.FileName;
-    if (!CheckFolderAccess(destDir).Usable) return false;
+    if (!IsFolderUsable(destDir)) return false;
     QString result;
     if (!PlaceFile(s.FullDir + s.FileName, destDir + destName, renameIfExists, toRecycleBin,
                    result))

@@ -288,18 +288,32 @@ QString UniqueCopyName(const QString& path) {
     return NormalizeExtCase(candidate);
 }
 
+namespace {
+
+// Usable: the folder exists, is not hidden, and a read-only folder passed the write test.
+bool UsableFolder(const TPathElements& e, bool& readOnly) {
+    readOnly = !QFileInfo(e.FullDir).isWritable();
+    if (readOnly && !WriteTest(e.FullDir)) return false;
+    return IsRootDir(e) || !IsHiddenName(FolderName(e.FullDir));
+}
+
+} // namespace
+
 TFolderAccess CheckFolderAccess(const QString& path) {
     TFolderAccess access;
     TPathElements e;
     if (!SplitPath(path, e) || !e.DirExists) return access;
     access.Exists = true;
-    const bool root = IsRootDir(e);
-    const bool readOnly = !QFileInfo(e.FullDir).isWritable();
-    const bool writeFailed = readOnly && !WriteTest(e.FullDir);
-    const bool hidden = !root && IsHiddenName(FolderName(e.FullDir));
-    access.Usable = !writeFailed && !hidden;
+    bool readOnly = false;
+    access.Usable = UsableFolder(e, readOnly);
     if (access.Usable)
         access.Modifiable =
-            !readOnly && !root && !ProtectedFolders().contains(e.FullDir, FileNameCase());
+            !readOnly && !IsRootDir(e) && !ProtectedFolders().contains(e.FullDir, FileNameCase());
     return access;
+}
+
+bool IsFolderUsable(const QString& path) {
+    TPathElements e;
+    bool readOnly = false;
+    return SplitPath(path, e) && e.DirExists && UsableFolder(e, readOnly);
 }

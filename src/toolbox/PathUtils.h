@@ -76,3 +76,5 @@ struct TFolderAccess {
 // Hidden = the folder's name starts with '.'; a read-only folder gets a write test (a file
 // "XX.Txt" written and removed).
 TFolderAccess CheckFolderAccess(const QString& path);
+// CheckFolderAccess(path).Usable, without looking up the protected folders.
+bool IsFolderUsable(const QString& path);

@@ -177,6 +177,7 @@ TEST(PathUtils, CheckFolderAccess) {
         EXPECT_EQ(a.Usable, c.usable) << c.path.toStdString();
         EXPECT_EQ(a.Modifiable, c.modifiable) << c.path.toStdString();
         EXPECT_EQ(a.Exists, c.exists) << c.path.toStdString();
+        EXPECT_EQ(IsFolderUsable(c.path), c.usable) << c.path.toStdString();
     }
     EXPECT_TRUE(QDir(t.root).entryList({u"XX*"_s}).isEmpty()); // no write-test leftovers
 }
