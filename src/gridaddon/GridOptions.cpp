@@ -1,7 +1,9 @@
 #include "GridOptions.h"
 
+#include "CustomColors.h"
+
 QColor ColorFromTColor(int value) {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    return ColorOfStored(quint32(value));
 }
 
 bool ListHasField(const QStringList& list, const QString& fieldName) {
