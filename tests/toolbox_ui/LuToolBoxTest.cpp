@@ -116,10 +116,10 @@ TEST(LuToolBox, DeactivationMarksThreeHundredMilliseconds) {
     clock.start();
     toolbox.App_ToolBoxDeactivate();
     EXPECT_TRUE(toolbox.JustDeactivated());
-    QTest::qWait(150);
+    QTest::qWait(200);
     toolbox.App_ToolBoxDeactivate(); // already marked: the period does not restart
     EXPECT_TRUE(QTest::qWaitFor([&] { return !toolbox.JustDeactivated(); }, 2000));
     EXPECT_GE(clock.elapsed(), 280);
-    EXPECT_LT(clock.elapsed(), 440);
+    EXPECT_LT(clock.elapsed(), 490); // a restart would end after 500 ms
     EXPECT_FALSE(toolbox.Tmr_DeactiveApp->Enabled());
 }

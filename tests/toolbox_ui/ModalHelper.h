@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 inline TMessageForm* OpenModalForm() {
     auto* form = qobject_cast<TMessageForm*>(QApplication::activeModalWidget());
@@ -19,10 +20,12 @@ inline TMessageForm* OpenModalForm() {
 
 template <class Call>
 auto WithModal(std::function<void(TMessageForm*)> act, Call call, int giveUpMs = 6000) {
+    // The poll holds itself only weakly: it ends with this call.
     auto poll = std::make_shared<std::function<void()>>();
+    std::weak_ptr<std::function<void()>> weak = poll;
     QElapsedTimer clock;
     clock.start();
-    *poll = [poll, act, clock, giveUpMs] {
+    *poll = [weak, act, clock, giveUpMs] {
         if (TMessageForm* form = OpenModalForm()) {
             if (act) act(form);
             // Still open long after: close it so the test ends.
@@ -35,9 +38,14 @@ auto WithModal(std::function<void(TMessageForm*)> act, Call call, int giveUpMs =
             });
             return;
         }
-        if (clock.elapsed() < giveUpMs) QTimer::singleShot(5, *poll);
+        if (clock.elapsed() < giveUpMs)
+            QTimer::singleShot(5, [weak] {
+                if (auto again = weak.lock()) (*again)();
+            });
     };
-    QTimer::singleShot(0, *poll);
+    QTimer::singleShot(0, [weak] {
+        if (auto first = weak.lock()) (*first)();
+    });
     return call();
 }
 
