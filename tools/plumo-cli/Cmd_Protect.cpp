@@ -1,0 +1,81 @@
+// Protection commands: a whole notebook or one note switched between plain and protected
+// form. When a password is defined it is read from the first line of standard input, so it
+// never shows in the process list.
+#include "ChapterTable.h"
+#include "CliRegistry.h"
+#include "MdpCode.h"
+#include "NotebookProtection.h"
+#include "OrderFile.h"
+#include "StoreLayout.h"
+
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+// Loads the password; when one is defined it must be given on standard input.
+bool authorised(TMdpCode& code) {
+    code.Load();
+    if (!code.IsDefined()) return true;
+    QTextStream in(stdin);
+    return code.Check(in.readLine());
+}
+
+int report(const TProtectResult& r, const QString& done) {
+    QTextStream& out = CliOut();
+    out << "notes converties : " << r.Converted << '\n';
+    if (r.Skipped > 0) out << "notes absentes, laissées telles quelles : " << r.Skipped << '\n';
+    for (const QString& f : r.Failures)
+        out << "non converti : " << f << '\n';
+    if (!r.Ok) return CliFail(r.Error);
+    if (!done.isEmpty()) out << done.trimmed() << '\n';
+    return 0;
+}
+
+int runNotebook(const QStringList& args, bool on) {
+    if (args.size() != 1) return CliFail(QStringLiteral("un nom de bloc-notes est attendu"));
+    const TNotebookRef notebook = TNotebookRef::Named(args.first());
+    if (!notebook.IsValid() || !QFileInfo(notebook.Dir).isDir())
+        return CliFail(QStringLiteral("bloc-notes introuvable : ") + args.first());
+    TMdpCode code;
+    if (!authorised(code)) return CliFail(QStringLiteral("mot de passe incorrect"));
+    const TNotebookProtectResult r = SwitchNotebookProtection(notebook, on, code.IsDefined());
+    if (r.Refused) return CliFail(r.Error);
+    if (r.BaseCleared) CliOut() << "le bloc-notes ne sera plus ouvert au démarrage\n";
+    if (r.DefaultCleared) CliOut() << "le bloc-notes n'est plus le bloc-notes par défaut\n";
+    return report(r, NotebookSwitchTexts(notebook.Name, on).FinalMessage);
+}
+
+int runNote(const QStringList& args, bool on) {
+    if (args.size() != 3)
+        return CliFail(QStringLiteral("bloc-notes, chapitre et note sont attendus"));
+    const TNotebookRef notebook = TNotebookRef::Named(args[0]);
+    if (!notebook.IsValid() || !QFileInfo(notebook.Dir).isDir())
+        return CliFail(QStringLiteral("bloc-notes introuvable : ") + args[0]);
+    // Every line is kept as it is, missing notes included: only the note's line changes.
+    TLuMemTable table = ChapterTableOfLines(ReadOrderLinesOrHeader(notebook.OrderFile()));
+    const int row = table.RowOfRecid(LocateNote(table, args[1], args[2]));
+    if (row < 0) return CliFail(QStringLiteral("note introuvable : ") + args[1] + u'/' + args[2]);
+    TMdpCode code;
+    if (!authorised(code)) return CliFail(QStringLiteral("mot de passe incorrect"));
+    return report(SwitchNoteProtection(table, row, notebook, on), QString());
+}
+
+const QString NotebookUsage = QStringLiteral("NOTEBOOK");
+const QString NoteUsage = QStringLiteral("NOTEBOOK CHAPTER NOTE");
+const QString PasswordHint = QStringLiteral(" (mot de passe éventuel lu sur l'entrée standard)");
+
+const CliRegistrar protect({QStringLiteral("protect"), NotebookUsage,
+                            QStringLiteral("protège un bloc-notes et toutes ses notes") +
+                                PasswordHint,
+                            [](const QStringList& a) { return runNotebook(a, true); }});
+const CliRegistrar unprotect({QStringLiteral("unprotect"), NotebookUsage,
+                              QStringLiteral("retire la protection d'un bloc-notes") + PasswordHint,
+                              [](const QStringList& a) { return runNotebook(a, false); }});
+const CliRegistrar protectNote({QStringLiteral("protect-note"), NoteUsage,
+                                QStringLiteral("protège une note (.rtf -> .cry)") + PasswordHint,
+                                [](const QStringList& a) { return runNote(a, true); }});
+const CliRegistrar unprotectNote({QStringLiteral("unprotect-note"), NoteUsage,
+                                  QStringLiteral("retire la protection d'une note (.cry -> .rtf)") +
+                                      PasswordHint,
+                                  [](const QStringList& a) { return runNote(a, false); }});
+} // namespace
