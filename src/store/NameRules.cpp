@@ -5,6 +5,8 @@
 #include "Store_Texts.h"
 #include "TextUtils.h"
 
+#include <QLocale>
+
 namespace {
 // A cleaned name that can become a file or folder name.
 bool usable(const QString& name) {
@@ -65,6 +67,21 @@ bool RenameNoteNameOk(const QString& notebookDir, const QString& chapter, const 
 bool MoveToChapterNameOk(const QString& text, const QString& currentNotebook) {
     const QString name = CleanTypedName(text);
     return usable(name) && !SameTextLu(name, currentNotebook);
+}
+
+namespace {
+QString dateName(const QDate& date, const QString& format) {
+    const QString text = QLocale(QLocale::French, QLocale::France).toString(date, format);
+    return StripChars(TransformText(QStringLiteral("CAPMOT"), text), QStringLiteral("."));
+}
+} // namespace
+
+QString DateChapterName(const QDate& date) {
+    return dateName(date, QStringLiteral("( yyyy-MM )  MMMM yyyy"));
+}
+
+QString DateNoteName(const QDate& date) {
+    return dateName(date, QStringLiteral("( yyyy-MM-dd )  ddd d MMM yyyy"));
 }
 
 bool IsUserManual(const QString& notebookName) {

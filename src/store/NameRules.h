@@ -3,6 +3,7 @@
 // *Ok function to enable its Ok button; its Ok handler passes the text through
 // CleanTypedName() before returning it. Every check is made on the cleaned text, and a name
 // that differs only by case from an existing sibling counts as existing.
+#include <QDate>
 #include <QString>
 
 // The characters a typed name loses on confirmation: the toolbox's forbidden characters
@@ -32,6 +33,11 @@ bool RenameNoteNameOk(const QString& notebookDir, const QString& chapter, const 
 // Move a note to another chapter: not blank and differs, without regard to case, from the
 // name of the open notebook.
 bool MoveToChapterNameOk(const QString& text, const QString& currentNotebook);
+
+// Names made from a date by the dialogs' date buttons, capitalised word by word and without
+// full stops: a chapter "( 2024-03 )  Mars 2024", a note "( 2024-03-05 )  Mar 5 Mars 2024".
+QString DateChapterName(const QDate& date);
+QString DateNoteName(const QDate& date);
 
 // The user-manual notebook (no rename, no protection).
 bool IsUserManual(const QString& notebookName);

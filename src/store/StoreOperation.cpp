@@ -1,5 +1,6 @@
 #include "StoreOperation.h"
 
+#include "FileUtils.h"
 #include "OrderFile.h"
 #include "PathUtils.h"
 #include "StoreLayout.h"
@@ -7,6 +8,7 @@
 #include "TextUtils.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 TNotebookRef TNotebookRef::Named(const QString& name) {
     return {name, NotebookFolder(name)};
@@ -72,4 +74,14 @@ bool WriteOrderResult(const QString& orderFile, const QStringList& lines, TStore
     result.Ok = WriteOrderLines(orderFile, lines);
     if (!result.Ok) result.Error = StoreFailure(StoreTexts::ErrOrderFile, orderFile).Error;
     return result.Ok;
+}
+
+QStringList ChapterFolderNames(const TNotebookRef& notebook) {
+    QStringList names;
+    for (const QString& folder :
+         ListFilesAs(TListMode::Folders, notebook.Dir, QStringLiteral("*.*")))
+        names.append(QFileInfo(ExcludeBackslashes(folder)).fileName());
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return CompareStoreNames(a, b) < 0; });
+    return names;
 }

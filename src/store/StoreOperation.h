@@ -42,6 +42,9 @@ struct TStoreResult {
     QString Error;              // why it failed or what went partly wrong
 };
 
+// The chapter folders of a notebook, sorted by name (the chapter combo boxes of the dialogs).
+QStringList ChapterFolderNames(const TNotebookRef& notebook);
+
 // Helpers shared by the operations.
 // A failed result whose Error is Text (from Store_Texts.h) with §0 = Value.
 TStoreResult StoreFailure(const char16_t* text, const QString& value = QString());

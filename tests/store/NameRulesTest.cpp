@@ -60,3 +60,25 @@ TEST_F(NameRulesTest, RenameAndChapterAndNoteNames) {
     EXPECT_FALSE(MoveToChapterNameOk("perso", "Perso"));
     EXPECT_TRUE(IsUserManual("user manual"));
 }
+
+TEST(NameRules, DateNamesAreCapitalisedWithoutFullStops) {
+    struct Case {
+        QDate date;
+        const char* chapter;
+        const char* note;
+    } cases[] = {
+        {QDate(2024, 3, 5), "( 2024-03 )  Mars 2024", "( 2024-03-05 )  Mar 5 Mars 2024"},
+        {QDate(2023, 8, 20), "( 2023-08 )  Août 2023", "( 2023-08-20 )  Dim 20 Août 2023"},
+        {QDate(2025, 2, 1), "( 2025-02 )  Février 2025", "( 2025-02-01 )  Sam 1 Févr 2025"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DateChapterName(c.date), QString::fromUtf8(c.chapter));
+        EXPECT_EQ(DateNoteName(c.date), QString::fromUtf8(c.note));
+        EXPECT_EQ(CleanTypedName(DateNoteName(c.date)), DateNoteName(c.date)); // a valid name
+    }
+}
+
+TEST_F(NameRulesTest, ChapterFoldersAreListedByName) {
+    const TNotebookRef nb = makeNotebook("Perso", {"été;n;.rtf", "Zoo;n;.rtf", "abri;n;.rtf"});
+    EXPECT_EQ(ChapterFolderNames(nb), (QStringList{"abri", "été", "Zoo"}));
+}
