@@ -81,11 +81,10 @@ void TLuRuler::paintEvent(QPaintEvent*) {
         const QString number =
             unit_ == TLuRulerUnit::rulPixels ? QString::number(pos) : QString::number(i / 2);
         const int w = fm.horizontalAdvance(number);
-        if (horizontal)
-            p.drawText(QRect(pos - w / 2 - 1, 0, w + 2, fm.height()), Qt::AlignCenter, number);
-        else
-            p.drawText(QRect(1, pos - fm.height() / 2, w + 2, fm.height()), Qt::AlignCenter,
-                       number);
+        const QRect box = horizontal ? QRect(pos - w / 2 - 1, 0, w + 2, fm.height())
+                                     : QRect(1, pos - fm.height() / 2, w + 2, fm.height());
+        // A number cut by the edge is left out.
+        if (rect().contains(box)) p.drawText(box, Qt::AlignCenter, number);
     }
     if (position_ > 0) {
         const int pos = UnitToPixels(position_, unit_, ppi);

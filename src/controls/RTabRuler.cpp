@@ -306,6 +306,11 @@ void TrRuler::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     scale_->setGeometry(0, 1, width(), 20);
     resizeTimer_.stop();
+    // The window's first layout is no resizing by the user: the markers follow the text.
+    if (!isVisible()) {
+        if (editor_) SyncFromParagraph();
+        return;
+    }
     const bool hasRight = editor_ && editor_->textCursor().blockFormat().rightMargin() != 0;
     if (!hasRight) {
         placeRightMarker(width());
@@ -318,6 +323,11 @@ void TrRuler::resizeEvent(QResizeEvent* event) {
         editorFrozen_ = true;
     }
     resizeTimer_.start();
+}
+
+void TrRuler::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (editor_) SyncFromParagraph();
 }
 
 void TrRuler::resizeTimerFired() {

@@ -25,6 +25,14 @@ TrzshelltreeLu::TrzshelltreeLu(QWidget* parent)
         changeTimer_.stop();
         if (OnChange) OnChange(this, changedPath_);
     });
+    // A folder reached before its parents were read is brought into view once they are
+    // (and sorted).
+    const auto reveal = [this] {
+        if (revealPending_ && currentIndex().isValid())
+            scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
+    };
+    connect(model_, &QFileSystemModel::directoryLoaded, this, reveal, Qt::QueuedConnection);
+    connect(model_, &QFileSystemModel::layoutChanged, this, reveal, Qt::QueuedConnection);
     resizeTimer_.setSingleShot(true);
     resizeTimer_.setInterval(200);
     connect(&resizeTimer_, &QTimer::timeout, this, [this] { viewport()->update(); });
@@ -53,11 +61,13 @@ bool TrzshelltreeLu::SelectPath(const QString& folder) {
     if (index != currentIndex()) suppressNextChange_ = true;
     setCurrentIndex(index);
     scrollTo(index);
+    revealPending_ = true;
     return true;
 }
 
 void TrzshelltreeLu::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTreeView::currentChanged(current, previous);
+    if (!suppressNextChange_) revealPending_ = false;
     if (suppressNextChange_) {
         suppressNextChange_ = false;
         return;

@@ -38,6 +38,7 @@ private:
     QTimer resizeTimer_;
     int changeDelay_ = 750;
     QString changedPath_;
+    bool revealPending_ = false;
     // Shared by every folder tree: the next change is not notified.
     static bool suppressNextChange_;
 

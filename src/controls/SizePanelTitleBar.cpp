@@ -111,14 +111,16 @@ void TLuTitleBar::paintEvent(QPaintEvent*) {
         p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                    fm.elidedText(panel_->F_Caption(), Qt::ElideRight, text.width()));
     } else {
-        // Reading upwards, from just below the glyph.
+        // Reading upwards, in the length from just below the glyph to the buttons.
         const int bottom = end ? end->y() - 2 : height() - 3;
+        const QString shown =
+            fm.elidedText(panel_->F_Caption(), Qt::ElideRight, std::max(0, bottom - start));
+        const int length = fm.horizontalAdvance(shown);
         p.save();
-        p.translate(0, start);
-        p.rotate(90);
-        const QRect text(0, -width(), bottom - start, width());
-        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   fm.elidedText(panel_->F_Caption(), Qt::ElideRight, text.width()));
+        p.translate(0, start + length);
+        p.rotate(-90);
+        p.drawText(QRect(0, 0, length, width()),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
         p.restore();
     }
 }

@@ -56,6 +56,8 @@ void TdxDBGridLu::applyColumn(int column) {
     const TLuGridColumn& col = model_->Column(column);
     setColumnHidden(column, !col.Visible);
     header()->resizeSection(column, col.Width);
+    // The indentation of the rows goes in the first column shown.
+    setTreePosition(header()->visualIndex(firstVisibleColumn()));
 }
 
 void TdxDBGridLu::SetGroupField(const QString& fieldName) {
@@ -92,6 +94,7 @@ void TdxDBGridLu::SetShowFooter(bool show) {
 }
 
 void TdxDBGridLu::SetShowRowFooter(bool show) {
+    if (!loaded_) rowFooterChosen_ = true;
     model_->SetShowRowFooter(show);
 }
 
@@ -109,7 +112,7 @@ void TdxDBGridLu::SetShowExpandButton(bool show) {
 void TdxDBGridLu::Loaded() {
     if (loaded_) return;
     loaded_ = true;
-    for (int c = 0; c < model_->ColumnCount(); ++c)
+    for (int c = 0; c < model_->ColumnCount() && !rowFooterChosen_; ++c)
         if (model_->Column(c).RowFooterKind != TLuSummaryKind::None) {
             SetShowRowFooter(true);
             break;

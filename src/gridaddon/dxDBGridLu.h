@@ -79,8 +79,8 @@ public:
     QString IncSearchText() const { return incSearch_; }
 
     // End of the window's set-up: creates the Pdf folder in the program folder (its path in
-    // LuAddOn.Advanced.PdfPath) and shows the group footers when a column has one. Run on
-    // the first show when the window did not call it.
+    // LuAddOn.Advanced.PdfPath) and shows the group footers when a column has one, unless
+    // the window already chose. Run on the first show when the window did not call it.
     void Loaded();
 
     // Changes between BeginUpdate and EndUpdate are drawn once, at the end.
@@ -161,6 +161,7 @@ private:
     bool loaded_ = false;
     bool showFooter_ = false;
     bool showExpandButton_ = true;
+    bool rowFooterChosen_ = false; // set by the window before the grid was loaded
     bool rebuilding_ = false;
     bool searching_ = false;
     QString incSearch_;

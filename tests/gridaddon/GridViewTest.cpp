@@ -157,6 +157,13 @@ TEST(GridView, LoadingCreatesThePdfFolderAndShowsGroupFooters) {
     grid.FullExpand();
     const QModelIndex footer = grid.model()->index(2, 0, grid.model()->index(0, 0));
     EXPECT_EQ(footer.data().toString(), QStringLiteral("2 Note(s)"));
+
+    // A choice the window made before the grid was loaded stands.
+    TdxDBGridLu chosen;
+    chosen.AddColumn(page);
+    chosen.SetShowRowFooter(false);
+    chosen.Loaded();
+    EXPECT_FALSE(chosen.ShowRowFooter());
 }
 
 TEST(GridView, TheExpandButtonOpensAndClosesAGroup) {
