@@ -1,49 +1,18 @@
 #include "ClipboardHistory.h"
 
 #include "Desktools_Texts.h"
+#include "HistoryFormat.h"
 #include "TextCodec.h"
 #include "TextUtils.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
-#include <QtEndian>
+#include <QSet>
 
 namespace {
-constexpr qint64 kIntSize = 4;
-
 QString FileMessage(const char16_t* templ, const QString& fileName) {
     return FormatParams(QString::fromUtf16(templ), fileName);
-}
-
-bool ReadInt32(QFile& f, qint64& value) {
-    char buf[kIntSize];
-    if (f.read(buf, kIntSize) != kIntSize) return false;
-    value = qFromLittleEndian<qint32>(buf);
-    return true;
-}
-
-void AppendInt32(QByteArray& out, qint32 value) {
-    char buf[kIntSize];
-    qToLittleEndian<qint32>(value, buf);
-    out.append(buf, kIntSize);
-}
-
-// Reads the texts oldest first; false at the first record that the file cannot hold.
-bool ReadHistoryTexts(QFile& f, QStringList& texts) {
-    qint64 count = 0;
-    if (!ReadInt32(f, count) || count < 0) return false;
-    // Every record takes at least its length field: a count the file cannot hold is refused
-    // before anything is allocated.
-    if (count > (f.size() - f.pos()) / kIntSize) return false;
-    for (qint64 i = 0; i < count; ++i) {
-        qint64 length = 0;
-        if (!ReadInt32(f, length) || length < 0 || length > f.size() - f.pos()) return false;
-        const QByteArray bytes = f.read(length);
-        if (bytes.size() != length) return false;
-        texts.append(DecodeTextBytes(bytes));
-    }
-    return true;
 }
 } // namespace
 
@@ -104,14 +73,7 @@ void TCustomClipboardHistory::RecordText(const QString& text) {
 }
 
 bool TCustomClipboardHistory::SaveToFile(const QString& fileName) const {
-    QByteArray out;
-    AppendInt32(out, qint32(list_.size()));
-    for (qsizetype i = list_.size() - 1; i >= 0; --i) {
-        const QByteArray bytes = EncodeTextBytes(list_[i]);
-        AppendInt32(out, qint32(bytes.size()));
-        out.append(bytes);
-    }
-    return WriteFileAtomic(fileName, out);
+    return WriteFileAtomic(fileName, EncodeHistory(list_));
 }
 
 bool TCustomClipboardHistory::LoadFromFile(const QString& fileName, QString* error) {
@@ -122,12 +84,16 @@ bool TCustomClipboardHistory::LoadFromFile(const QString& fileName, QString* err
         return false;
     }
     QStringList texts;
-    if (!ReadHistoryTexts(f, texts)) {
+    if (!DecodeHistory(f.readAll(), texts)) {
         if (error) *error = FileMessage(DesktoolsTexts::HisCorrupt, fileName);
         return false;
     }
-    // Inserting each text on top restores the order; a text met twice keeps one entry.
-    for (const QString& text : texts)
-        MoveToTop(text);
+    // Newest first; a text met twice keeps its newest place, as recording it again would.
+    QSet<QString> seen;
+    for (qsizetype i = texts.size() - 1; i >= 0; --i) {
+        if (seen.contains(texts[i])) continue;
+        seen.insert(texts[i]);
+        list_.append(texts[i]);
+    }
     return true;
 }

@@ -27,9 +27,7 @@ public:
     // Joining records the clipboard's current text (through the queue, like any change).
     void SetActive(bool active);
 
-    // Binary history file: 32-bit little-endian count, then the texts from the oldest to
-    // the newest, each as a 32-bit little-endian byte length and the bytes (Windows-1252
-    // when every character fits, otherwise UTF-8). Written atomically; false on failure.
+    // History file (see HistoryFormat.h), written atomically; false on failure.
     bool SaveToFile(const QString& fileName) const;
     // Replaces the whole list. A file that cannot be read completely leaves the history
     // empty and returns false with a French message in Error.

@@ -1,0 +1,3 @@
+# Clipboard history files (.his) are read from the Datas folder: any bytes must be refused
+# or loaded, never crash or allocate beyond the file.
+plumo_add_fuzzer(his_format SOURCES ${CMAKE_CURRENT_LIST_DIR}/desktools/FuzzHistoryFormat.cpp LIBS plumo_desktools)
