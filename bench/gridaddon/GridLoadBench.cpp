@@ -51,10 +51,7 @@ void BM_GridLuLoadAndShow(benchmark::State& state) {
         grid.SetGroupField(QStringLiteral("Book"));
         grid.SetShowHeader(false);
         grid.SetShowFooter(true);
-        grid.LuAddOn.Groupes.GroupNodeDegrade = true;
-        grid.LuAddOn.Groupes.GroupTextBoldActive = true;
-        grid.LuAddOn.Advanced.BilineColorActive = true;
-        grid.LuAddOn.Advanced.BilineColor = QColor(255, 255, 236);
+        ApplyListDefaults(grid.LuAddOn, QColor(255, 255, 236));
         grid.SetDataSet(&table);
         showAndPaint(grid, expanded);
         benchmark::DoNotOptimize(grid.GridModel()->TreeCount());

@@ -62,3 +62,7 @@ struct TLuAddon {
     TLuGroups Groupes;
     TLuAdvanced Advanced;
 };
+
+// The options every list of the program sets: shaded group rows with bold text and no field
+// name, white footer cells, and the alternate-line colour given (it differs between lists).
+void ApplyListDefaults(TLuAddon& addOn, const QColor& bilineColor);

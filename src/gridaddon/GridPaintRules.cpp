@@ -1,5 +1,7 @@
 #include "GridPaintRules.h"
 
+#include "RulerGeometry.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -16,17 +18,10 @@ bool IsNumericKind(TLuFieldKind kind) {
     }
 }
 
-namespace {
-// Nearest integer, an exact half going to the even integer.
-int roundHalfEven(double v) {
-    return int(std::nearbyint(v));
-}
-} // namespace
-
 QColor ShadeBlend(const QColor& start, const QColor& end, int level, int groupLevels) {
     if (level <= 0 || groupLevels <= 0) return start;
     const auto mix = [&](int s, int e) {
-        return roundHalfEven(s + double(level) * double(e - s) / double(groupLevels));
+        return RoundHalfEven(s + double(level) * double(e - s) / double(groupLevels));
     };
     return QColor(std::clamp(mix(start.red(), end.red()), 0, 255),
                   std::clamp(mix(start.green(), end.green()), 0, 255),

@@ -60,13 +60,7 @@ TdxDBGridLu* chapterTree(QWidget* parent) {
     grid->SetGroupField(QStringLiteral("Book"));
     grid->SetShowHeader(false);
     grid->SetShowFooter(true);
-    grid->LuAddOn.Groupes.GroupNodeDegrade = true;
-    grid->LuAddOn.Groupes.GroupTextBoldActive = true;
-    grid->LuAddOn.Groupes.AffGroupFieldName = false;
-    grid->LuAddOn.Groupes.FooterRowCellColorActive = true;
-    grid->LuAddOn.Groupes.FooterRowCellColor = QColor(255, 255, 255);
-    grid->LuAddOn.Advanced.BilineColorActive = true;
-    grid->LuAddOn.Advanced.BilineColor = ColorFromTColor(15532031);
+    ApplyListDefaults(grid->LuAddOn, ColorFromTColor(15532031));
     grid->GroupNodeColor = QColor(214, 226, 240);
     grid->OnCustomDrawCell = [](TdxDBGridLu* g, TLuNode node, int column, TLuCellStyle& s) {
         if (!g->IsColumnOfField(column, QStringLiteral("Page"))) return;
@@ -235,10 +229,7 @@ QWidget* gridWindow() {
     lg->AddColumn(TLuGridColumn(QStringLiteral("ProtLib"), QStringLiteral("Statuts")));
     lg->SetSortColumn(0);
     lg->SetShowFooter(true);
-    lg->LuAddOn.Advanced.BilineColorActive = true;
-    lg->LuAddOn.Advanced.BilineColor = ColorFromTColor(16777088);
-    lg->LuAddOn.Groupes.FooterRowCellColorActive = true;
-    lg->LuAddOn.Groupes.FooterRowCellColor = QColor(255, 255, 255);
+    ApplyListDefaults(lg->LuAddOn, ColorFromTColor(16777088));
     lg->SetDataSet(&books);
     layout->addWidget(lg);
     window->resize(760, 420);

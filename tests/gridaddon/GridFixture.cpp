@@ -19,13 +19,7 @@ ChapterGrid::ChapterGrid(const QList<int>& notesPerChapter, int visibleRows)
     grid->AddColumn(TLuGridColumn(QStringLiteral("RecId"), {}, false, TLuFieldKind::AutoInc));
     grid->SetGroupField(QStringLiteral("Book"));
     grid->SetShowHeader(false);
-    grid->LuAddOn.Groupes.GroupNodeDegrade = true;
-    grid->LuAddOn.Groupes.GroupTextBoldActive = true;
-    grid->LuAddOn.Groupes.AffGroupFieldName = false;
-    grid->LuAddOn.Groupes.FooterRowCellColor = QColor(255, 255, 255);
-    grid->LuAddOn.Groupes.FooterRowCellColorActive = true;
-    grid->LuAddOn.Advanced.BilineColorActive = true;
-    grid->LuAddOn.Advanced.BilineColor = ColorFromTColor(15532031);
+    ApplyListDefaults(grid->LuAddOn, ColorFromTColor(15532031));
     fill(notesPerChapter);
     grid->SetDataSet(&table);
     window->resize(240, 100);
