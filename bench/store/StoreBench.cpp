@@ -1,6 +1,6 @@
 // Loading a notebook's table, synchronising its order file and the drop handler's move, on a
 // generated notebook of 10,000 notes in 50 chapters, each beside a plain directory walk of
-// the same notebook (counter "x_walk": time per iteration over the walk's).
+// the same notebook (counter "x_walk": CPU time per iteration over the walk's).
 //
 // The base: PLUMO_STORE_BASE names a folder holding Bases/Carnet_10000 (as written by
 // `python3 bench/gen_base.py 10000 DIR`); otherwise one is generated in a temporary folder.
@@ -14,51 +14,61 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace {
 const QString NotebookName = QStringLiteral("Carnet_10000");
-double walkSeconds = 0; // mean time of one walk
 
 TNotebookRef benchNotebook() {
     return TNotebookRef::Named(NotebookName);
 }
 
+// Process CPU time (user and system), so that other programs on the machine weigh less.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+qint64 walk(const QString& dir) {
+    qint64 files = 0;
+    QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++files;
+    }
+    return files;
+}
+
+// Mean CPU time of a plain walk of the notebook, measured just before each benchmark.
+double walkSeconds() {
+    const QString dir = benchNotebook().Dir;
+    walk(dir);
+    const int runs = 10;
+    const double start = cpuSeconds();
+    for (int i = 0; i < runs; ++i)
+        benchmark::DoNotOptimize(walk(dir));
+    return (cpuSeconds() - start) / runs;
+}
+
+// Runs Body once per iteration; the counter "x_walk" is its mean CPU time over the walk's.
 template <typename Body> void timed(benchmark::State& state, Body body) {
+    const double baseline = walkSeconds();
     double total = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = cpuSeconds();
         body();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += cpuSeconds() - start;
     }
-    const double mean = total / double(state.iterations());
-    if (walkSeconds > 0) state.counters["x_walk"] = mean / walkSeconds;
+    state.counters["x_walk"] = total / double(state.iterations()) / baseline;
 }
 
 void BM_DirectoryWalk(benchmark::State& state) {
     const QString dir = benchNotebook().Dir;
     qint64 files = 0;
-    timed(state, [&] {
-        files = 0;
-        QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            it.next();
-            ++files;
-        }
-        benchmark::DoNotOptimize(files);
-    });
-    double total = 0;
-    const int runs = 20;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            it.next();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    walkSeconds = total / runs;
+    timed(state, [&] { benchmark::DoNotOptimize(files = walk(dir)); });
     state.counters["files"] = double(files);
 }
 
