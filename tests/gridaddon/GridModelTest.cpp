@@ -143,3 +143,18 @@ TEST(GridModel, SortsDataRowsByAColumnAndForgetsADestroyedTable) {
     EXPECT_EQ(m.Table(), nullptr);
     EXPECT_EQ(m.rowCount(), 0);
 }
+
+TEST(GridModel, FollowsATableAssignedAnotherOnesRecordsButNotItsCopies) {
+    TLuMemTable t = chapterTable({{"A", "1"}});
+    TLuGridModel m;
+    addChapterColumns(m);
+    m.SetGroupField(QStringLiteral("Book"));
+    m.SetTable(&t);
+    TLuMemTable copy = t; // a copy has no observer
+    copy.Append({"B", "2"});
+    EXPECT_EQ(m.GroupCount(), 1);
+    t = copy; // the shown table takes other records: the rows follow
+    EXPECT_EQ(groupKeys(m), (QStringList{"A", "B"}));
+    copy.Append({"C", "3"});
+    EXPECT_EQ(m.GroupCount(), 2);
+}
