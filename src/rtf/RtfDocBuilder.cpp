@@ -1,0 +1,774 @@
+#include "RtfDocBuilder.h"
+
+#include "Rtf.h"
+#include "RtfLists.h"
+#include "RtfUnits.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+#include <QUrl>
+
+namespace {
+
+constexpr int kMaxColumns = 64;
+constexpr int kMaxTabs = 64;
+constexpr int kMaxLists = 4096;
+constexpr int kMaxLevels = 9;
+
+bool on(bool hasParam, int param) {
+    return !hasParam || param != 0;
+}
+
+QFont::StyleHint styleHint(RtfKw family) {
+    switch (family) {
+    case RtfKw::froman:
+        return QFont::Serif;
+    case RtfKw::fswiss:
+        return QFont::SansSerif;
+    case RtfKw::fmodern:
+        return QFont::Monospace;
+    case RtfKw::fscript:
+        return QFont::Cursive;
+    case RtfKw::fdecor:
+        return QFont::Decorative;
+    default:
+        return QFont::AnyStyle;
+    }
+}
+
+QString resourceName(const QByteArray& bytes) {
+    return QStringLiteral("rtfpict:%1-%2")
+        .arg(qHash(bytes, size_t(0x52544650)), 0, 16)
+        .arg(bytes.size());
+}
+
+} // namespace
+
+RtfDocBuilder::RtfDocBuilder(QTextDocument& doc) : m_doc(doc), m_cursor(&doc) {
+    m_states.emplace_back();
+    m_cursor.beginEditBlock();
+}
+
+RtfDocBuilder::~RtfDocBuilder() = default;
+
+void RtfDocBuilder::finish() {
+    flushRun();
+    // A last paragraph without its \par still takes its paragraph formatting.
+    if (!m_pendingBreak && (m_cursor.block().length() > 1 || m_cursor.block().position() > 0))
+        applyBlock();
+    m_cursor.endEditBlock();
+}
+
+// ---- Group and destination events -------------------------------------------------------
+
+void RtfDocBuilder::onGroupOpen() {
+    m_states.push_back(m_states.back());
+}
+
+void RtfDocBuilder::onGroupClose(RtfDest closed) {
+    if (m_states.size() <= 1) return;
+    if (closed == RtfDest::Pn || closed == RtfDest::PnTxtB || closed == RtfDest::PnTxtA) {
+        // Numbering set inside {\*\pn ...} belongs to the paragraph around it.
+        PnProps pn = std::move(top().p.pn);
+        m_states.pop_back();
+        top().p.pn = std::move(pn);
+        return;
+    }
+    if (closed == RtfDest::ListOverride && m_overrideLs > 0)
+        m_overrides.insert(m_overrideLs, m_overrideId);
+    m_states.pop_back();
+}
+
+void RtfDocBuilder::onDestStart(RtfDest dest) {
+    switch (dest) {
+    case RtfDest::Pn:
+        top().p.pn = PnProps();
+        break;
+    case RtfDest::PnTxtB:
+        top().p.pn.before.clear();
+        break;
+    case RtfDest::PnTxtA:
+        top().p.pn.after.clear();
+        break;
+    case RtfDest::List:
+        if (m_listDefs.size() < size_t(kMaxLists)) m_listDefs.emplace_back();
+        break;
+    case RtfDest::ListLevel:
+        if (!m_listDefs.empty() && m_listDefs.back().levels.size() < size_t(kMaxLevels) + 1)
+            m_listDefs.back().levels.emplace_back();
+        break;
+    case RtfDest::ListOverride:
+        m_overrideLs = m_overrideId = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void RtfDocBuilder::onDestText(RtfDest dest, QStringView text) {
+    switch (dest) {
+    case RtfDest::PnTxtB:
+        top().p.pn.before += text;
+        break;
+    case RtfDest::PnTxtA:
+        top().p.pn.after += text;
+        break;
+    case RtfDest::LevelText:
+        if (!m_listDefs.empty() && !m_listDefs.back().levels.empty())
+            m_listDefs.back().levels.back().text += text;
+        break;
+    default:
+        break;
+    }
+}
+
+void RtfDocBuilder::onFieldResult(const QString& href) {
+    top().href = href;
+}
+
+// ---- Control words ----------------------------------------------------------------------
+
+void RtfDocBuilder::onWord(RtfKw kw, int param, bool hasParam) {
+    const RtfDest dest = m_parser->dest();
+    if (dest == RtfDest::Pn) {
+        pnWord(kw, param);
+        return;
+    }
+    if (dest != RtfDest::Body) {
+        listWord(dest, kw, param, hasParam);
+        return;
+    }
+    switch (kw) {
+    case RtfKw::par:
+    case RtfKw::sect:
+    case RtfKw::column:
+    case RtfKw::nestrow:
+        endParagraph(false);
+        return;
+    case RtfKw::cell:
+        // Outside a table a cell end still separates what it ends.
+        if (top().p.inTable)
+            endParagraph(true);
+        else
+            onText(u"\t");
+        return;
+    case RtfKw::nestcell:
+        onText(u"\t");
+        return;
+    case RtfKw::row:
+        flushRun();
+        if (!m_table || !(m_rowUsed || m_cellOpen || m_col > 0)) return;
+        ++m_row;
+        m_col = 0;
+        m_cellOpen = m_rowUsed = false;
+        m_pendingBreak = false;
+        return;
+    case RtfKw::page:
+        pageBreak();
+        return;
+    case RtfKw::trowd:
+        m_cellx.clear();
+        m_rowBorders = false;
+        m_gap = 108;
+        return;
+    case RtfKw::cellx:
+        if (m_cellx.size() < size_t(kMaxColumns)) m_cellx.push_back(param);
+        return;
+    case RtfKw::trgaph:
+        m_gap = std::clamp(param, 0, 1440);
+        return;
+    case RtfKw::brdrs:
+    case RtfKw::brdrth:
+    case RtfKw::brdrdb:
+    case RtfKw::brdrsh:
+    case RtfKw::brdrdot:
+    case RtfKw::brdrdash:
+    case RtfKw::brdrhair:
+        m_rowBorders = true;
+        return;
+    default:
+        break;
+    }
+    if (!paraWord(kw, param, hasParam)) charWord(kw, param, hasParam);
+}
+
+void RtfDocBuilder::charWord(RtfKw kw, int param, bool hasParam) {
+    CharProps& c = top().c;
+    using U = QTextCharFormat;
+    switch (kw) {
+    case RtfKw::plain:
+        c = CharProps();
+        break;
+    case RtfKw::f:
+        c.font = param;
+        break;
+    case RtfKw::fs:
+        c.halfPoints = hasParam ? std::clamp(param, 2, 3276) : 24;
+        break;
+    case RtfKw::b:
+        c.bold = on(hasParam, param);
+        break;
+    case RtfKw::i:
+        c.italic = on(hasParam, param);
+        break;
+    case RtfKw::strike:
+    case RtfKw::striked:
+        c.strike = on(hasParam, param);
+        break;
+    case RtfKw::caps:
+        c.caps = on(hasParam, param);
+        break;
+    case RtfKw::scaps:
+        c.smallCaps = on(hasParam, param);
+        break;
+    case RtfKw::ul:
+    case RtfKw::uldb:
+    case RtfKw::ulth:
+    case RtfKw::ulw:
+        c.underline = on(hasParam, param) ? U::SingleUnderline : U::NoUnderline;
+        break;
+    case RtfKw::uld:
+    case RtfKw::ulthd:
+        c.underline = on(hasParam, param) ? U::DotLine : U::NoUnderline;
+        break;
+    case RtfKw::uldash:
+    case RtfKw::ulldash:
+    case RtfKw::ulthdash:
+    case RtfKw::ulthldash:
+        c.underline = on(hasParam, param) ? U::DashUnderline : U::NoUnderline;
+        break;
+    case RtfKw::uldashd:
+    case RtfKw::ulthdashd:
+        c.underline = on(hasParam, param) ? U::DashDotLine : U::NoUnderline;
+        break;
+    case RtfKw::uldashdd:
+    case RtfKw::ulthdashdd:
+        c.underline = on(hasParam, param) ? U::DashDotDotLine : U::NoUnderline;
+        break;
+    case RtfKw::ulwave:
+    case RtfKw::ulhwave:
+    case RtfKw::ululdbwave:
+        c.underline = on(hasParam, param) ? U::WaveUnderline : U::NoUnderline;
+        break;
+    case RtfKw::ulnone:
+        c.underline = U::NoUnderline;
+        break;
+    case RtfKw::super:
+        c.valign = 1;
+        break;
+    case RtfKw::sub:
+        c.valign = 2;
+        break;
+    case RtfKw::nosupersub:
+        c.valign = 0;
+        break;
+    case RtfKw::cf:
+        c.fg = std::max(0, param);
+        break;
+    case RtfKw::highlight:
+    case RtfKw::cb:
+    case RtfKw::chcbpat:
+        c.bg = std::max(0, param);
+        break;
+    default:
+        break;
+    }
+}
+
+bool RtfDocBuilder::paraWord(RtfKw kw, int param, bool hasParam) {
+    ParaProps& p = top().p;
+    const int twips = std::clamp(param, -kRtfMaxTwips, kRtfMaxTwips);
+    switch (kw) {
+    case RtfKw::pard:
+        p = ParaProps();
+        return true;
+    case RtfKw::ql:
+        p.align = 0;
+        return true;
+    case RtfKw::qc:
+        p.align = 1;
+        return true;
+    case RtfKw::qr:
+        p.align = 2;
+        return true;
+    case RtfKw::qj:
+    case RtfKw::qd:
+        p.align = 3;
+        return true;
+    case RtfKw::li:
+    case RtfKw::lin:
+        p.li = twips;
+        return true;
+    case RtfKw::ri:
+    case RtfKw::rin:
+        p.ri = twips;
+        return true;
+    case RtfKw::fi:
+        p.fi = twips;
+        return true;
+    case RtfKw::sb:
+        p.sb = std::max(0, twips);
+        return true;
+    case RtfKw::sa:
+        p.sa = std::max(0, twips);
+        return true;
+    case RtfKw::sl:
+        p.sl = twips;
+        return true;
+    case RtfKw::slmult:
+        p.slmult = on(hasParam, param);
+        return true;
+    case RtfKw::tqr:
+        p.nextTab = QTextOption::RightTab;
+        return true;
+    case RtfKw::tqc:
+        p.nextTab = QTextOption::CenterTab;
+        return true;
+    case RtfKw::tqdec:
+        p.nextTab = QTextOption::DelimiterTab;
+        return true;
+    case RtfKw::tx:
+        if (p.tabs.size() < kMaxTabs && twips > 0) {
+            QTextOption::Tab tab(RtfTwipsToPixels(twips), p.nextTab);
+            if (p.nextTab == QTextOption::DelimiterTab) tab.delimiter = QLatin1Char('.');
+            p.tabs.append(tab);
+        }
+        p.nextTab = QTextOption::LeftTab;
+        return true;
+    case RtfKw::tb:
+        p.nextTab = QTextOption::LeftTab;
+        return true;
+    case RtfKw::pagebb:
+        p.pageBreakBefore = on(hasParam, param);
+        return true;
+    case RtfKw::intbl:
+        p.inTable = true;
+        return true;
+    case RtfKw::itap:
+        p.inTable = param > 0;
+        return true;
+    case RtfKw::ls:
+        p.ls = std::max(0, param);
+        return true;
+    case RtfKw::ilvl:
+        p.ilvl = std::clamp(param, 0, kMaxLevels - 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RtfDocBuilder::pnWord(RtfKw kw, int param) {
+    PnProps& pn = top().p.pn;
+    switch (kw) {
+    case RtfKw::pnlvlblt:
+        pn.kind = PnProps::Bullet;
+        break;
+    case RtfKw::pnlvlbody:
+    case RtfKw::pnlvl:
+        pn.kind = PnProps::Number;
+        if (!pn.style) pn.style = QTextListFormat::ListDecimal;
+        break;
+    case RtfKw::pnlvlcont:
+        pn.kind = PnProps::Continue;
+        break;
+    case RtfKw::pndec:
+        pn.style = QTextListFormat::ListDecimal;
+        break;
+    case RtfKw::pnucltr:
+        pn.style = QTextListFormat::ListUpperAlpha;
+        break;
+    case RtfKw::pnlcltr:
+        pn.style = QTextListFormat::ListLowerAlpha;
+        break;
+    case RtfKw::pnucrm:
+        pn.style = QTextListFormat::ListUpperRoman;
+        break;
+    case RtfKw::pnlcrm:
+        pn.style = QTextListFormat::ListLowerRoman;
+        break;
+    case RtfKw::pnf:
+        pn.font = param;
+        break;
+    case RtfKw::pnstart:
+        pn.start = std::clamp(param, 0, 32767);
+        break;
+    default:
+        break;
+    }
+}
+
+void RtfDocBuilder::listWord(RtfDest dest, RtfKw kw, int param, bool) {
+    if (dest == RtfDest::ListOverride) {
+        if (kw == RtfKw::listid)
+            m_overrideId = param;
+        else if (kw == RtfKw::ls)
+            m_overrideLs = param;
+        return;
+    }
+    if (m_listDefs.empty()) return;
+    ListDef& def = m_listDefs.back();
+    if (dest == RtfDest::List) {
+        if (kw == RtfKw::listid) def.id = param;
+        return;
+    }
+    if (dest != RtfDest::ListLevel || def.levels.empty()) return;
+    LevelDef& level = def.levels.back();
+    switch (kw) {
+    case RtfKw::levelnfc:
+    case RtfKw::levelnfcn:
+        level.nfc = param;
+        break;
+    case RtfKw::levelstartat:
+        level.start = std::clamp(param, 0, 32767);
+        break;
+    case RtfKw::f:
+        level.font = param;
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Text and blocks --------------------------------------------------------------------
+
+const QTextCharFormat& RtfDocBuilder::currentFormat() {
+    const State& s = top();
+    if (!m_formatValid || !(s.c == m_formatProps) || s.href != m_formatHref) {
+        m_format = makeCharFormat(s);
+        m_formatProps = s.c;
+        m_formatHref = s.href;
+        m_formatValid = true;
+    }
+    return m_format;
+}
+
+QString RtfDocBuilder::fontName(int font) const {
+    const RtfFont* f = m_parser->font(font);
+    return f ? f->name : QString();
+}
+
+QTextCharFormat RtfDocBuilder::makeCharFormat(const State& s) const {
+    QTextCharFormat f;
+    const CharProps& c = s.c;
+    if (const RtfFont* font = m_parser->font(c.font)) {
+        if (!font->name.isEmpty()) f.setFontFamilies(QStringList(font->name));
+        const QFont::StyleHint hint = styleHint(font->family);
+        if (hint != QFont::AnyStyle) f.setFontStyleHint(hint);
+    }
+    f.setFontPointSize(c.halfPoints / 2.0);
+    if (c.bold) f.setFontWeight(QFont::Bold);
+    if (c.italic) f.setFontItalic(true);
+    if (c.underline) f.setUnderlineStyle(QTextCharFormat::UnderlineStyle(c.underline));
+    if (c.strike) f.setFontStrikeOut(true);
+    if (c.valign == 1) f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    if (c.valign == 2) f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    if (c.caps)
+        f.setFontCapitalization(QFont::AllUppercase);
+    else if (c.smallCaps)
+        f.setFontCapitalization(QFont::SmallCaps);
+    if (const QColor fg = m_parser->color(c.fg); fg.isValid()) f.setForeground(fg);
+    if (const QColor bg = m_parser->color(c.bg); bg.isValid()) f.setBackground(bg);
+    if (!s.href.isEmpty()) {
+        f.setAnchor(true);
+        f.setAnchorHref(s.href);
+    }
+    return f;
+}
+
+void RtfDocBuilder::onText(QStringView text) {
+    ensureContext();
+    const QTextCharFormat& format = currentFormat();
+    if (!m_run.isEmpty() && !(m_runFormat == format)) flushRun();
+    if (m_run.isEmpty()) m_runFormat = format;
+    m_run += text;
+}
+
+void RtfDocBuilder::flushRun() {
+    if (m_run.isEmpty()) return;
+    m_cursor.insertText(m_run, m_runFormat);
+    m_run.resize(0);
+}
+
+// Puts the cursor where the next content of the current paragraph goes: into the table
+// when the paragraph is in one, after the table when it is not, in a new block after a
+// \par.
+void RtfDocBuilder::ensureContext() {
+    if (top().p.inTable) {
+        if (!m_table) startTable();
+        if (!m_cellOpen) openCell();
+    } else if (m_table) {
+        endTable();
+    }
+    if (m_pendingBreak) {
+        flushRun();
+        m_cursor.insertBlock(QTextBlockFormat());
+        m_pendingBreak = false;
+    }
+}
+
+void RtfDocBuilder::startTable() {
+    flushRun();
+    // The table follows the paragraph that a \par ended: no empty block in between.
+    m_pendingBreak = false;
+    const int columns = std::clamp(int(m_cellx.size()), 1, kMaxColumns);
+    QTextTableFormat tf;
+    tf.setBorder(m_rowBorders ? 1 : 0);
+    tf.setBorderCollapse(true);
+    tf.setCellSpacing(0);
+    tf.setCellPadding(RtfTwipsToPixels(m_gap));
+    if (int(m_cellx.size()) == columns) {
+        QList<QTextLength> widths;
+        int left = 0;
+        for (int x : m_cellx) {
+            if (x <= left || x - left > kRtfMaxTwips) {
+                widths.clear();
+                break;
+            }
+            widths.append(QTextLength(QTextLength::FixedLength, RtfTwipsToPixels(x - left)));
+            left = x;
+        }
+        if (!widths.isEmpty()) tf.setColumnWidthConstraints(widths);
+    }
+    m_table = m_cursor.insertTable(1, columns, tf);
+    m_row = m_col = 0;
+    m_cellOpen = true;
+    m_rowUsed = true;
+}
+
+void RtfDocBuilder::openCell() {
+    flushRun();
+    if (m_row >= m_table->rows()) m_table->appendRows(m_row - m_table->rows() + 1);
+    bool overflow = false;
+    if (m_col >= m_table->columns()) {
+        if (m_table->columns() < kMaxColumns) {
+            m_table->appendColumns(std::min(m_col, kMaxColumns - 1) - m_table->columns() + 1);
+        }
+        if (m_col >= m_table->columns()) {
+            // More cells than we allow: their text goes on into the last cell.
+            m_col = m_table->columns() - 1;
+            overflow = true;
+        }
+    }
+    m_cursor = m_table->cellAt(m_row, m_col).lastCursorPosition();
+    m_cellOpen = m_rowUsed = true;
+    m_pendingBreak = overflow && m_cursor.block().length() > 1;
+}
+
+void RtfDocBuilder::endTable() {
+    flushRun();
+    m_cursor = m_table->lastCursorPosition();
+    m_cursor.movePosition(QTextCursor::NextBlock);
+    m_table = nullptr;
+    m_cellOpen = m_rowUsed = false;
+    m_pendingBreak = false;
+    m_row = m_col = 0;
+}
+
+void RtfDocBuilder::endParagraph(bool cell) {
+    ensureContext();
+    flushRun();
+    applyBlock();
+    if (cell && m_table) {
+        ++m_col;
+        m_cellOpen = false;
+    } else {
+        m_pendingBreak = true;
+    }
+}
+
+void RtfDocBuilder::pageBreak() {
+    ensureContext();
+    flushRun();
+    if (m_cursor.block().length() > 1) endParagraph(false);
+    m_pageBreakNext = true;
+}
+
+void RtfDocBuilder::applyBlock() {
+    const ParaProps& p = top().p;
+    QTextListFormat listFormat;
+    QTextList** slot = nullptr;
+    QTextList* list = listFor(p, listFormat, slot);
+    QTextBlockFormat bf = makeBlockFormat(p, slot != nullptr);
+    if (m_pageBreakNext && !m_table) bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    m_pageBreakNext = false;
+    m_cursor.setBlockFormat(bf);
+    const QTextBlock block = m_cursor.block();
+    QTextList* current = block.textList();
+    if (slot) {
+        if (!list) {
+            if (current) current->remove(block);
+            *slot = m_cursor.createList(listFormat);
+        } else if (current != list) {
+            if (current) current->remove(block);
+            list->add(block);
+        }
+    } else if (current) {
+        current->remove(block);
+    }
+    if (block.length() == 1) m_cursor.setBlockCharFormat(currentFormat());
+}
+
+QTextBlockFormat RtfDocBuilder::makeBlockFormat(const ParaProps& p, bool listItem) const {
+    QTextBlockFormat f;
+    switch (p.align) {
+    case 1:
+        f.setAlignment(Qt::AlignHCenter);
+        break;
+    case 2:
+        f.setAlignment(Qt::AlignRight);
+        break;
+    case 3:
+        f.setAlignment(Qt::AlignJustify);
+        break;
+    default:
+        break;
+    }
+    const int li = std::max(0, p.li);
+    // The text of a list item starts at its left indent and the bullet hangs before it;
+    // any other first-line indent cannot move the first line left of the page.
+    const int fi = listItem ? p.fi + kRtfListHangTwips : std::max(p.fi, -li);
+    if (li) f.setLeftMargin(RtfTwipsToPixels(li));
+    if (p.ri > 0) f.setRightMargin(RtfTwipsToPixels(p.ri));
+    if (fi) f.setTextIndent(RtfTwipsToPixels(fi));
+    if (p.sb) f.setTopMargin(RtfTwipsToPixels(p.sb));
+    if (p.sa) f.setBottomMargin(RtfTwipsToPixels(p.sa));
+    if (p.sl > 0 && p.slmult)
+        f.setLineHeight(p.sl * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+    else if (p.sl < 0)
+        f.setLineHeight(RtfTwipsToPixels(-p.sl), QTextBlockFormat::FixedHeight);
+    else if (p.sl > 0)
+        f.setLineHeight(RtfTwipsToPixels(p.sl), QTextBlockFormat::MinimumHeight);
+    if (!p.tabs.isEmpty()) f.setTabPositions(p.tabs);
+    if (p.pageBreakBefore && !p.inTable) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    return f;
+}
+
+// The list the paragraph belongs to. Slot is set when it is a list item: it holds the
+// list, or null when the list must be created with Format.
+QTextList* RtfDocBuilder::listFor(const ParaProps& p, QTextListFormat& format, QTextList**& slot) {
+    slot = nullptr;
+    if (p.ls > 0) {
+        const auto id = m_overrides.constFind(p.ls);
+        if (id != m_overrides.constEnd()) {
+            for (const ListDef& def : m_listDefs) {
+                if (def.id != *id || def.levels.empty()) continue;
+                const LevelDef& level = def.levels[std::min(size_t(p.ilvl), def.levels.size() - 1)];
+                m_pnList = nullptr;
+                // Word numbers a list on across interruptions: one Qt list per \ls and level.
+                slot = &m_wordLists[(qint64(p.ls) << 8) | p.ilvl];
+                if (!*slot) format = levelListFormat(level);
+                return *slot;
+            }
+        }
+    }
+    if (p.pn.kind != PnProps::Bullet && p.pn.kind != PnProps::Number) {
+        m_pnList = nullptr;
+        return nullptr;
+    }
+    // Rich-edit numbering runs over consecutive paragraphs with the same numbering.
+    if (!m_pnList || !(m_pnListProps == p.pn)) {
+        m_pnList = nullptr;
+        m_pnListProps = p.pn;
+        format = pnListFormat(p.pn);
+    }
+    slot = &m_pnList;
+    return m_pnList;
+}
+
+QTextListFormat RtfDocBuilder::pnListFormat(const PnProps& pn) const {
+    QTextListFormat f;
+    f.setIndent(0);
+    if (pn.kind == PnProps::Bullet) {
+        const QString text = pn.before.trimmed();
+        f.setStyle(RtfBulletStyle(text.isEmpty() ? QChar(0x2022) : text[0], fontName(pn.font)));
+        return f;
+    }
+    f.setStyle(QTextListFormat::Style(pn.style ? pn.style : QTextListFormat::ListDecimal));
+    f.setNumberPrefix(pn.before);
+    f.setNumberSuffix(pn.after);
+    if (pn.start != 1) f.setProperty(RtfListStart, pn.start);
+    return f;
+}
+
+QTextListFormat RtfDocBuilder::levelListFormat(const LevelDef& level) const {
+    QTextListFormat f;
+    f.setIndent(0);
+    // \leveltext: a length, then the text where characters 0..8 stand for level numbers.
+    QString text = level.text;
+    if (text.endsWith(u';')) text.chop(1);
+    if (!text.isEmpty()) {
+        const int len = text[0].unicode();
+        text = text.mid(1, len < text.size() ? len : -1);
+    }
+    const QTextListFormat::Style style = RtfNfcStyle(level.nfc);
+    if (level.nfc == 23) {
+        f.setStyle(RtfBulletStyle(text.isEmpty() ? QChar(0x2022) : text[0], fontName(level.font)));
+        return f;
+    }
+    f.setStyle(style);
+    if (style == QTextListFormat::ListStyleUndefined) return f;
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() < 10) {
+            if (first < 0) first = i;
+            last = i;
+        }
+    }
+    f.setNumberPrefix(first < 0 ? QString() : text.left(first));
+    f.setNumberSuffix(first < 0 ? QStringLiteral(".") : text.mid(last + 1));
+    if (level.start != 1) f.setProperty(RtfListStart, level.start);
+    return f;
+}
+
+// ---- Pictures ---------------------------------------------------------------------------
+
+void RtfDocBuilder::onPicture(RtfPicture&& pict) {
+    if (pict.data.isEmpty()) return;
+    ensureContext();
+    flushRun();
+    const QByteArray bytes = RtfPictureImageBytes(pict);
+    QSize native;
+    if (!bytes.isEmpty() && (pict.goalw <= 0 || pict.goalh <= 0)) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        native = QImageReader(&buffer).size();
+    }
+    const QSizeF size = RtfPictureDisplaySize(pict, native);
+    QString name;
+    if (!bytes.isEmpty()) {
+        // Qt decodes the bytes when the picture is first drawn.
+        name = resourceName(bytes);
+        if (!m_resources.contains(name)) {
+            m_doc.addResource(QTextDocument::ImageResource, QUrl(name), bytes);
+            m_resources.insert(name, true);
+        }
+    } else {
+        const QSize box = size.toSize();
+        name = QStringLiteral("rtfpict:placeholder-%1x%2").arg(box.width()).arg(box.height());
+        if (!m_resources.contains(name)) {
+            m_doc.addResource(QTextDocument::ImageResource, QUrl(name), RtfPlaceholderImage(box));
+            m_resources.insert(name, true);
+        }
+    }
+    QTextImageFormat f;
+    f.setName(name);
+    f.setWidth(size.width());
+    f.setHeight(size.height());
+    // Bitmaps are written back as PNG; everything else as it came.
+    if (pict.kind != RtfPicture::Dib && pict.kind != RtfPicture::WBitmap) {
+        f.setProperty(RtfPictureData, pict.data);
+        f.setProperty(RtfPictureKind, int(pict.kind));
+        f.setProperty(RtfPictureNativeWidth, pict.picw);
+        f.setProperty(RtfPictureNativeHeight, pict.pich);
+        if (pict.mapMode) f.setProperty(RtfPictureMapMode, pict.mapMode);
+    }
+    if (!top().href.isEmpty()) {
+        f.setAnchor(true);
+        f.setAnchorHref(top().href);
+    }
+    m_cursor.insertImage(f);
+}

@@ -1,0 +1,139 @@
+#pragma once
+// Builds a QTextDocument from what RtfParser reads: character and paragraph formatting,
+// lists in both the rich-edit and the Word form, hyperlinks, pictures and tables.
+#include "RtfParser.h"
+
+#include <QHash>
+#include <QImage>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextListFormat>
+#include <QTextOption>
+#include <vector>
+
+class QTextDocument;
+class QTextList;
+class QTextTable;
+
+class RtfDocBuilder final : public RtfSink {
+public:
+    explicit RtfDocBuilder(QTextDocument& doc);
+    ~RtfDocBuilder() override;
+    void setParser(const RtfParser* parser) { m_parser = parser; }
+    // Ends the last paragraph and closes the edit block.
+    void finish();
+
+    void onText(QStringView text) override;
+    void onDestText(RtfDest dest, QStringView text) override;
+    void onDestStart(RtfDest dest) override;
+    void onWord(RtfKw kw, int param, bool hasParam) override;
+    void onGroupOpen() override;
+    void onGroupClose(RtfDest closed) override;
+    void onPicture(RtfPicture&& picture) override;
+    void onFieldResult(const QString& href) override;
+
+private:
+    struct CharProps {
+        int font = -1;
+        int halfPoints = 24;
+        int fg = 0;
+        int bg = 0;
+        std::uint8_t underline = 0; // QTextCharFormat::UnderlineStyle
+        std::int8_t valign = 0;     // 1 superscript, 2 subscript
+        bool bold = false, italic = false, strike = false, caps = false, smallCaps = false;
+        bool operator==(const CharProps&) const = default;
+    };
+    struct PnProps {
+        enum Kind : std::uint8_t { None, Bullet, Number, Continue };
+        Kind kind = None;
+        int style = 0; // QTextListFormat::Style for numbers
+        int font = -1;
+        int start = 1;
+        QString before, after;
+        bool operator==(const PnProps&) const = default;
+    };
+    struct ParaProps {
+        int align = 0; // 0 left, 1 centre, 2 right, 3 justify
+        int li = 0, ri = 0, fi = 0, sb = 0, sa = 0, sl = 0;
+        bool slmult = false;
+        bool pageBreakBefore = false;
+        bool inTable = false;
+        int ls = 0, ilvl = 0;
+        QTextOption::TabType nextTab = QTextOption::LeftTab;
+        QList<QTextOption::Tab> tabs;
+        PnProps pn;
+    };
+    struct State {
+        CharProps c;
+        ParaProps p;
+        QString href;
+    };
+    struct LevelDef {
+        int nfc = 0;
+        int start = 1;
+        int font = -1;
+        QString text;
+    };
+    struct ListDef {
+        int id = 0;
+        std::vector<LevelDef> levels;
+    };
+
+    State& top() { return m_states.back(); }
+    void charWord(RtfKw kw, int param, bool hasParam);
+    bool paraWord(RtfKw kw, int param, bool hasParam);
+    void listWord(RtfDest dest, RtfKw kw, int param, bool hasParam);
+    void pnWord(RtfKw kw, int param);
+
+    void ensureContext();
+    void startTable();
+    void openCell();
+    void endTable();
+    void endParagraph(bool cell);
+    void pageBreak();
+    void applyBlock();
+    void flushRun();
+    const QTextCharFormat& currentFormat();
+    QTextCharFormat makeCharFormat(const State& s) const;
+    QTextBlockFormat makeBlockFormat(const ParaProps& p, bool listItem) const;
+    QTextList* listFor(const ParaProps& p, QTextListFormat& format, QTextList**& slot);
+    QTextListFormat pnListFormat(const PnProps& pn) const;
+    QTextListFormat levelListFormat(const LevelDef& level) const;
+    QString fontName(int font) const;
+
+    QTextDocument& m_doc;
+    const RtfParser* m_parser = nullptr;
+    QTextCursor m_cursor;
+    std::vector<State> m_states;
+
+    // The text waiting to be inserted and its format; the format of the current state.
+    QString m_run;
+    QTextCharFormat m_runFormat;
+    QTextCharFormat m_format;
+    CharProps m_formatProps;
+    QString m_formatHref;
+    bool m_formatValid = false;
+
+    bool m_pendingBreak = false; // a \par was read; the next content starts a block
+    bool m_pageBreakNext = false;
+
+    // Tables: the row definition being read and where the next cell goes.
+    QTextTable* m_table = nullptr;
+    std::vector<int> m_cellx;
+    int m_gap = 108;
+    bool m_rowBorders = false;
+    int m_row = 0, m_col = 0;
+    bool m_cellOpen = false;
+    bool m_rowUsed = false;
+
+    // Lists.
+    std::vector<ListDef> m_listDefs;
+    QHash<int, int> m_overrides; // \lsN -> \listid
+    int m_overrideLs = 0, m_overrideId = 0;
+    QHash<qint64, QTextList*> m_wordLists;
+    QTextList* m_pnList = nullptr;
+    PnProps m_pnListProps;
+
+    QHash<QString, bool> m_resources;
+};

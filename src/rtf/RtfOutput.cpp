@@ -1,0 +1,178 @@
+#include "RtfOutput.h"
+
+#include "TextCodec.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Lines are broken before a control word or a space once they reach this length.
+constexpr int kLineLength = 200;
+constexpr int kHexPerLine = 128;
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+} // namespace
+
+void RtfOutput::breakIfLong() {
+    if (m_column >= kLineLength) newLine();
+}
+
+void RtfOutput::delimit() {
+    if (!m_needDelimiter) return;
+    m_out.append(' ');
+    ++m_column;
+    m_needDelimiter = false;
+}
+
+void RtfOutput::word(const char* name) {
+    breakIfLong();
+    m_out.append('\\');
+    m_out.append(name);
+    m_column += 1 + int(std::strlen(name));
+    m_needDelimiter = true;
+}
+
+void RtfOutput::word(const char* name, int value) {
+    breakIfLong();
+    char buf[48];
+    const int n = std::snprintf(buf, sizeof buf, "\\%s%d", name, value);
+    m_out.append(buf, n);
+    m_column += n;
+    m_needDelimiter = true;
+}
+
+void RtfOutput::open() {
+    breakIfLong();
+    m_out.append('{');
+    ++m_column;
+    m_needDelimiter = false;
+}
+
+void RtfOutput::close() {
+    m_out.append('}');
+    ++m_column;
+    m_needDelimiter = false;
+}
+
+void RtfOutput::newLine() {
+    m_out.append("\r\n", 2);
+    m_column = 0;
+    m_needDelimiter = false;
+}
+
+void RtfOutput::byte(unsigned char b) {
+    const char esc[4] = {'\\', '\'', kHexDigits[b >> 4], kHexDigits[b & 15]};
+    m_out.append(esc, 4);
+    m_column += 4;
+    m_needDelimiter = false;
+}
+
+void RtfOutput::unicode(char16_t c) {
+    // \uN takes a signed 16-bit value; the '?' after it is the fallback (\uc1).
+    char buf[16];
+    const int n = std::snprintf(buf, sizeof buf, "\\u%d?", int(std::int16_t(c)));
+    m_out.append(buf, n);
+    m_column += n;
+    m_needDelimiter = false;
+}
+
+void RtfOutput::text(QStringView text, bool symbolFont) {
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c == u' ' && m_column >= kLineLength) newLine();
+        if (c >= 0x20 && c < 0x7F && !symbolFont) {
+            if (c == u'\\' || c == u'{' || c == u'}') {
+                const char esc[2] = {'\\', char(c)};
+                m_out.append(esc, 2);
+                m_column += 2;
+                m_needDelimiter = false;
+                continue;
+            }
+            // Only a letter, a digit, a space or a minus sign would run into the word.
+            if (m_needDelimiter && (QChar::isLetterOrNumber(c) || c == u' ' || c == u'-'))
+                delimit();
+            m_needDelimiter = false;
+            m_out.append(char(c));
+            ++m_column;
+            continue;
+        }
+        switch (c) {
+        case u'\t':
+            word("tab");
+            continue;
+        case 0x2028:
+        case u'\n':
+            word("line");
+            continue;
+        case 0x00A0:
+            m_out.append("\\~", 2);
+            m_column += 2;
+            m_needDelimiter = false;
+            continue;
+        case 0x00AD:
+            m_out.append("\\-", 2);
+            m_column += 2;
+            m_needDelimiter = false;
+            continue;
+        case 0x2011:
+            m_out.append("\\_", 2);
+            m_column += 2;
+            m_needDelimiter = false;
+            continue;
+        default:
+            break;
+        }
+        if (c < 0x20 || c == 0x7F) continue; // no control character belongs in the text
+        if (symbolFont) {
+            if (c == u' ') {
+                delimit();
+                m_out.append(' ');
+                ++m_column;
+            } else {
+                unicode(c);
+            }
+            continue;
+        }
+        const int b = UnicodeToWindows1252(c);
+        if (b >= 0x80)
+            byte(static_cast<unsigned char>(b));
+        else
+            unicode(c);
+    }
+}
+
+namespace {
+// The two hex digits of every byte value.
+struct HexPairs {
+    char pairs[256][2];
+    HexPairs() {
+        for (int b = 0; b < 256; ++b) {
+            pairs[b][0] = kHexDigits[b >> 4];
+            pairs[b][1] = kHexDigits[b & 15];
+        }
+    }
+};
+const HexPairs kHexPairs;
+} // namespace
+
+void RtfOutput::hex(const QByteArray& data) {
+    const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
+    const qsizetype n = data.size();
+    constexpr qsizetype perLine = kHexPerLine / 2;
+    newLine();
+    const qsizetype start = m_out.size();
+    m_out.resize(start + n * 2 + (n / perLine + 1) * 2);
+    char* out = m_out.data() + start;
+    for (qsizetype i = 0; i < n; i += perLine) {
+        if (i > 0) {
+            *out++ = '\r';
+            *out++ = '\n';
+        }
+        const qsizetype end = std::min(n, i + perLine);
+        for (qsizetype k = i; k < end; ++k, out += 2) std::memcpy(out, kHexPairs.pairs[p[k]], 2);
+    }
+    m_out.resize(out - m_out.data());
+    m_column = int((n - 1) % perLine + 1) * 2;
+}

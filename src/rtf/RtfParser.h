@@ -1,0 +1,159 @@
+#pragma once
+// The RTF tokenizer and group machine shared by the document reader and the plain-text
+// extractor: groups and their state, destinations, code pages, \uN with its fallback
+// skip, the font and colour tables, field instructions and picture data. What it does
+// not handle itself (character and paragraph formatting, breaks, lists) goes to a sink;
+// without a sink it collects the text a reader sees.
+#include "RtfCodePages.h"
+#include "RtfKeywords.h"
+#include "RtfPicture.h"
+
+#include <QByteArrayView>
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+enum class RtfDest : std::uint8_t {
+    Body,
+    Skip,
+    Upr, // \upr: its ANSI half is dropped, its \ud half is read
+    FontTbl,
+    ColorTbl,
+    Pict,
+    FldInst,
+    Pn,
+    PnTxtB,
+    PnTxtA,
+    ListTable,
+    List,
+    ListLevel,
+    LevelText,
+    ListOverrideTable,
+    ListOverride,
+};
+
+struct RtfFont {
+    int number = 0;
+    QString name;
+    int charset = 0;
+    int codePage = 0; // \cpgN, 0 when absent
+    RtfKw family = RtfKw::fnil;
+};
+
+class RtfSink {
+public:
+    virtual ~RtfSink() = default;
+    // Text of the body (hidden text, field instructions and list fallbacks left out).
+    virtual void onText(QStringView text) = 0;
+    // Text of the numbering destinations (\pntxtb, \pntxta, \leveltext).
+    virtual void onDestText(RtfDest dest, QStringView text) = 0;
+    // A numbering or list-table destination begins (its group is already open).
+    virtual void onDestStart(RtfDest dest) = 0;
+    // A control word the parser does not consume itself; RtfParser::dest() tells where.
+    virtual void onWord(RtfKw kw, int param, bool hasParam) = 0;
+    virtual void onGroupOpen() = 0;
+    virtual void onGroupClose(RtfDest closed) = 0;
+    virtual void onPicture(RtfPicture&& picture) = 0;
+    // A field result begins; Href is the hyperlink target or empty.
+    virtual void onFieldResult(const QString& href) = 0;
+};
+
+class RtfParser {
+public:
+    explicit RtfParser(RtfSink* sink = nullptr);
+    ~RtfParser();
+    RtfParser(const RtfParser&) = delete;
+    RtfParser& operator=(const RtfParser&) = delete;
+
+    // Reads Bytes from their "{\rtf" on. Returns false when the input was damaged
+    // (truncated, nested too deeply, a \bin running past the end); what could be read
+    // has been delivered all the same.
+    bool parse(QByteArrayView bytes);
+
+    // Without a sink: the text read (paragraphs end with a line feed, cells with a tab).
+    QString takePlainText();
+
+    RtfDest dest() const { return m_st.dest; }
+    // Font N (-1 = the default font \deff); null when the table does not define it.
+    const RtfFont* font(int number) const;
+    // Colour table entry; invalid for "auto" (entry 0) and for indexes out of range.
+    QColor color(int index) const;
+
+private:
+    enum class Mode : std::uint8_t { Drop, Decode, Hex, Colors };
+    struct State {
+        RtfDest dest = RtfDest::Body;
+        RtfDest uprParent = RtfDest::Body;
+        std::uint8_t uc = 1;
+        bool hidden = false;
+        int font = -1;
+        const RtfCodePage* cp = nullptr;
+    };
+    struct Field {
+        int depth = 0;
+        QString instruction;
+        bool result = false;
+    };
+
+    void groupOpen();
+    void groupClose();
+    void textRun(const unsigned char* p, const unsigned char* q);
+    void hexRun(const unsigned char* p, const unsigned char* q);
+    void controlSymbol(unsigned char c, const unsigned char*& p, const unsigned char* end);
+    void word(RtfKw kw, int param, bool hasParam, const unsigned char*& p,
+              const unsigned char* end);
+    bool consumeFallback();
+    void enterDest(RtfKw kw);
+    void setDest(RtfDest d);
+    void updateMode();
+    void putChar(char16_t c);
+    void putByte(unsigned char b);
+    void newLine(bool always);
+    void reserve(qsizetype n);
+    void flush();
+    void fontText(QStringView text);
+    void commitFontDef();
+    void commitColor();
+    void refreshCodePage();
+    const RtfCodePage* codePageOf(int font) const;
+
+    RtfSink* m_sink;
+    const bool m_plain;
+    State m_st;
+    std::vector<State> m_stack;
+    int m_depth = 0;
+    int m_overflow = 0;
+    Mode m_mode = Mode::Decode;
+    bool m_fresh = false; // nothing but \* read yet in the current group
+    bool m_star = false;
+    bool m_done = false;
+    bool m_damaged = false;
+    int m_skip = 0;         // fallback characters still to skip after \uN
+    int m_pendingLead = -1; // first byte of a double-byte pair
+    bool m_pendingNewLine = false;
+
+    QString m_text; // decoded text not yet delivered (plain mode: all of it)
+    char16_t* m_buf = nullptr;
+    qsizetype m_len = 0;
+    qsizetype m_base = 0;
+    qsizetype m_cap = 0;
+
+    int m_docCp = 1252;
+    int m_deff = 0;
+    std::vector<RtfFont> m_fonts;
+    QHash<int, int> m_fontIndex;
+    RtfFont m_fontDef;
+    bool m_fontDefActive = false;
+
+    QList<QColor> m_colors;
+    int m_red = 0, m_green = 0, m_blue = 0;
+    bool m_colorSet = false;
+
+    std::vector<Field> m_fields;
+    RtfPicture m_pict;
+    int m_hexHigh = -1;
+    RtfDoubleByteDecoder m_dbcs;
+};
