@@ -3,12 +3,14 @@
 #include "TextCodec.h"
 
 #include <QFile>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 constexpr quint32 ModeTypeMask = 0170000;
 constexpr quint32 ModeSymLink = 0120000;
 constexpr quint32 ModeDir = 0040000;
-constexpr quint32 ModeFile = 0100000;
 constexpr zip_uint32_t DosReadOnly = 0x01;
 constexpr zip_uint32_t DosDirectory = 0x10;
 
@@ -110,12 +112,11 @@ bool ReadZipEntryInfo(zip_t* archive, zip_uint64_t index, TZipEntryInfo& info) {
     return true;
 }
 
-zip_uint32_t ExternalAttributes(QFileDevice::Permissions permissions) {
-    quint32 mode = ModeFile;
-    for (const TModeBit& bit : ModeBits)
-        if (permissions & bit.Permission) mode |= bit.Mode;
-    const zip_uint32_t dos = (mode & 0200) ? 0 : DosReadOnly;
-    return zip_uint32_t(mode) << 16 | dos;
+void KeepCompressionMemory() {
+#if defined(__GLIBC__)
+    static const bool done = [] { return mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024) == 1; }();
+    Q_UNUSED(done);
+#endif
 }
 
 QFileDevice::Permissions PermissionsFromMode(quint32 unixMode) {

@@ -54,7 +54,10 @@ struct TZipEntryInfo {
 };
 bool ReadZipEntryInfo(zip_t* archive, zip_uint64_t index, TZipEntryInfo& info);
 
-// External attributes of a regular file with these permissions (Unix mode in the high
-// half, the DOS read-only bit in the low byte), and back.
-zip_uint32_t ExternalAttributes(QFileDevice::Permissions permissions);
+// libzip sets up a fresh compression state (about 270 KB) for every entry; glibc would give
+// that memory back to the system after each entry and fault it in again for the next one,
+// which more than doubles the time of a backup. Asks the allocator to keep it (once).
+void KeepCompressionMemory();
+
+// The permissions of a Unix mode.
 QFileDevice::Permissions PermissionsFromMode(quint32 unixMode);

@@ -26,6 +26,32 @@ QStringList SafeComponents(const QString& name, bool isDir) {
     return parts;
 }
 
+std::error_code RenamePath(const QString& from, const QString& to) {
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(),
+                            QFile::encodeName(to).toStdString(), ec);
+    return ec;
+}
+
+// Puts the complete Temp file at Target. An existing target is first moved aside and
+// removed once the new file is in place (and comes back if that fails): renaming straight
+// over an existing file makes ext4 flush the new file at once, which multiplies the time
+// of a restore over an existing base many times over.
+QString PutInPlace(const QString& temp, const QString& target) {
+    const QFileInfo existing(target);
+    const bool replace = existing.exists() || existing.isSymLink();
+    const QString aside = temp + QStringLiteral(".old");
+    if (replace)
+        if (const std::error_code ec = RenamePath(target, aside))
+            return QString::fromLocal8Bit(ec.message());
+    if (const std::error_code ec = RenamePath(temp, target)) {
+        if (replace) RenamePath(aside, target);
+        return QString::fromLocal8Bit(ec.message());
+    }
+    if (replace) QFile::remove(aside);
+    return {};
+}
+
 class TExtractor {
 public:
     TExtractor(zip_t* archive, const QString& root, TOverwriteMode mode,
@@ -161,10 +187,7 @@ bool TExtractor::ExtractEntry(zip_uint64_t index, const TZipEntryInfo& info, con
                                             ~(QFile::WriteOwner | QFile::WriteUser |
                                               QFile::WriteGroup | QFile::WriteOther));
         }
-        std::error_code ec;
-        std::filesystem::rename(QFile::encodeName(temp).toStdString(),
-                                QFile::encodeName(dir + fileName).toStdString(), ec);
-        if (ec) error = QString::fromLocal8Bit(ec.message());
+        error = PutInPlace(temp, dir + fileName);
     }
     if (!error.isEmpty()) {
         QFile::remove(temp);

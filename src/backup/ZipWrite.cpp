@@ -5,7 +5,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <cerrno>
 #include <limits>
 
 namespace {
@@ -41,8 +41,8 @@ bool WriteEmptyArchive(const QString& path, const QByteArray& comment) {
 }
 
 // The extended timestamp (modification time only), to the second.
-QByteArray TimestampField(const QDateTime& modified) {
-    const quint32 t = quint32(qint32(modified.toSecsSinceEpoch()));
+QByteArray TimestampField(time_t modified) {
+    const auto t = quint32(qint32(modified));
     QByteArray field(5, '\0');
     field[0] = 0x01;
     for (int i = 0; i < 4; ++i)
@@ -50,39 +50,46 @@ QByteArray TimestampField(const QDateTime& modified) {
     return field;
 }
 
-bool AddFile(zip_t* archive, const QString& file, const QString& name, QString& error) {
-    const QFileInfo info(file);
+enum class TAdd { Added, Skipped, Failed };
+
+// The file source takes the size, the modification time and the permissions from the
+// file itself; only regular files are added (a pipe would block, and a file that has gone
+// since the folder was listed has nothing left to keep).
+TAdd AddFile(zip_t* archive, const QString& file, const QString& name, QString& error) {
     zip_error_t zerr;
     zip_error_init(&zerr);
     zip_source_t* source =
         zip_source_file_create(QFile::encodeName(file).constData(), 0, -1, &zerr);
     if (!source) {
+        const bool gone = zip_error_code_system(&zerr) == ENOENT;
         error = file + QStringLiteral(" : ") + ZipErrorText(&zerr);
         zip_error_fini(&zerr);
-        return false;
+        return gone ? TAdd::Skipped : TAdd::Failed;
     }
     zip_error_fini(&zerr);
+    zip_stat_t st;
+    if (zip_source_stat(source, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+        !(st.valid & ZIP_STAT_MTIME)) {
+        zip_source_free(source);
+        return TAdd::Skipped;
+    }
     const zip_int64_t index =
         zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
         zip_source_free(source);
         error = name + QStringLiteral(" : ") + ZipErrorText(zip_get_error(archive));
-        return false;
+        return TAdd::Failed;
     }
     const auto i = zip_uint64_t(index);
-    const QDateTime modified = info.lastModified();
-    const QByteArray stamp = TimestampField(modified);
+    const QByteArray stamp = TimestampField(st.mtime);
     if (zip_set_file_compression(archive, i, ZIP_CM_DEFLATE, DeflateLevel) != 0 ||
-        zip_file_set_mtime(archive, i, time_t(modified.toSecsSinceEpoch()), 0) != 0 ||
-        zip_file_set_external_attributes(archive, i, 0, ZIP_OPSYS_UNIX,
-                                         ExternalAttributes(info.permissions())) != 0 ||
         zip_file_extra_field_set(archive, i, ExtendedTimestampId, ZIP_EXTRA_FIELD_NEW,
                                  reinterpret_cast<const zip_uint8_t*>(stamp.constData()),
                                  zip_uint16_t(stamp.size()), ZIP_FL_LOCAL | ZIP_FL_CENTRAL) < 0) {
         error = name + QStringLiteral(" : ") + ZipErrorText(zip_get_error(archive));
-        return false;
+        return TAdd::Failed;
     }
-    return true;
+    return TAdd::Added;
 }
 
 TZipResult Failure(const QString& error) {
@@ -114,6 +121,7 @@ TZipResult WriteArchive(const QString& archivePath, const QString& rootDir,
         return r;
     }
 
+    KeepCompressionMemory();
     int code = 0;
     TZipHandle archive(
         zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
@@ -124,11 +132,10 @@ TZipResult WriteArchive(const QString& archivePath, const QString& rootDir,
         const QString full = QDir::cleanPath(QDir(root).absoluteFilePath(file));
         if (!full.startsWith(root, FileNameCase()) || full.size() == root.size())
             return Failure(QStringLiteral("fichier hors du dossier sauvegardé : ") + file);
-        // Only regular files: a pipe would block, a dangling link has no content.
-        if (!QFileInfo(full).isFile()) continue;
         QString error;
-        if (!AddFile(archive.get(), full, full.mid(root.size()), error)) return Failure(error);
-        ++result.Files;
+        const TAdd added = AddFile(archive.get(), full, full.mid(root.size()), error);
+        if (added == TAdd::Failed) return Failure(error);
+        if (added == TAdd::Added) ++result.Files;
     }
     if (zip_set_archive_comment(archive.get(), commentBytes.constData(),
                                 zip_uint16_t(commentBytes.size())) != 0)

@@ -1,0 +1,183 @@
+// Backup and restore of a generated base of 200 notebooks and 20,000 notes, each beside
+// Info-ZIP on the same files in the same run: the base backup beside `zip -9 -r -q`, the
+// restore (extraction over the existing base, then every notebook reconciled) beside
+// `unzip -q -o` of the same archive over an existing copy. Counters "x_zip" and "x_unzip":
+// elapsed time per iteration over the baseline's; "_cpu": the same for processor time
+// (user + system), which a busy machine disturbs less.
+//
+// The base: PLUMO_BACKUP_BASE names a folder holding Bases/ with the notebooks (as written by
+// `python3 bench/gen_base.py 100 DIR Carnet_NNN`, 200 times); otherwise one is generated in
+// a temporary folder. The backup itself is written in that folder.
+#include "BackupNames.h"
+#include "BackupWriter.h"
+#include "Restore.h"
+#include "StoreLayout.h"
+#include "ZipArchive.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <sys/resource.h>
+
+namespace {
+constexpr int Notebooks = 200;
+constexpr int NotesPerNotebook = 100;
+
+QString home;
+
+QString ourArchive() {
+    return home + QStringLiteral("/Backups/BasePlumo_bench.hzp");
+}
+QString zipArchive() {
+    return home + QStringLiteral("/base-zip.zip");
+}
+QString unzipDir() {
+    return home + QStringLiteral("/unzipped");
+}
+
+bool run(const QString& program, const QStringList& args, const QString& dir) {
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    p.start(program, args);
+    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// Processor time (user + system) of this process, or of its finished children.
+double cpuSeconds(int who) {
+    rusage u{};
+    getrusage(who, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+struct TTimes {
+    double Wall = 0; // mean elapsed time of one iteration
+    double Cpu = 0;  // mean processor time of one iteration
+};
+
+// On a busy machine elapsed times follow the load; processor times compare the work.
+template <typename Body> TTimes timed(benchmark::State& state, int who, Body body) {
+    TTimes total;
+    for (auto _ : state) {
+        const double cpu = cpuSeconds(who);
+        const auto start = std::chrono::steady_clock::now();
+        body();
+        total.Wall +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total.Cpu += cpuSeconds(who) - cpu;
+    }
+    const double n = double(state.iterations());
+    state.counters["cpu_s"] = total.Cpu / n;
+    return {total.Wall / n, total.Cpu / n};
+}
+
+TTimes zipTimes;
+TTimes unzipTimes;
+
+void ratios(benchmark::State& state, const char* name, const TTimes& ours, const TTimes& base) {
+    if (base.Wall <= 0) return;
+    state.counters[name] = ours.Wall / base.Wall;
+    if (base.Cpu > 0) state.counters[std::string(name) + "_cpu"] = ours.Cpu / base.Cpu;
+}
+
+void BM_ZipBaseline(benchmark::State& state) {
+    zipTimes = timed(state, RUSAGE_CHILDREN, [&] {
+        QFile::remove(zipArchive()); // zip would otherwise update the archive
+        if (!run(QStringLiteral("zip"),
+                 {QStringLiteral("-9"), QStringLiteral("-r"), QStringLiteral("-q"), zipArchive(),
+                  QStringLiteral(".")},
+                 BasesDir()))
+            state.SkipWithError("zip failed");
+    });
+    state.counters["bytes"] = double(QFileInfo(zipArchive()).size());
+}
+
+void BM_WriteBackupBase(benchmark::State& state) {
+    const TTimes ours = timed(state, RUSAGE_SELF, [&] {
+        QFile::remove(ourArchive());
+        if (!WriteBackup(TBackupKind::Base(), ourArchive()).Ok())
+            state.SkipWithError("backup failed");
+    });
+    state.counters["bytes"] = double(QFileInfo(ourArchive()).size());
+    ratios(state, "x_zip", ours, zipTimes);
+}
+
+void BM_UnzipBaseline(benchmark::State& state) {
+    QDir().mkpath(unzipDir());
+    unzipTimes = timed(state, RUSAGE_CHILDREN, [&] {
+        if (!run(QStringLiteral("unzip"),
+                 {QStringLiteral("-q"), QStringLiteral("-o"), ourArchive(), QStringLiteral("-d"),
+                  unzipDir()},
+                 home))
+            state.SkipWithError("unzip failed");
+    });
+}
+
+void BM_ExtractOverBase(benchmark::State& state) {
+    const TTimes ours = timed(state, RUSAGE_SELF, [&] {
+        if (!ExtractArchive(ourArchive(), BasesDir()).Ok()) state.SkipWithError("extract failed");
+    });
+    ratios(state, "x_unzip", ours, unzipTimes);
+}
+
+void BM_RestoreBase(benchmark::State& state) {
+    const TTimes ours = timed(state, RUSAGE_SELF, [&] {
+        TRestoreRequest request;
+        request.Archive = ourArchive();
+        request.CurrentNotebook = QStringLiteral("Carnet_001");
+        if (RestoreArchive(request).Status != TRestoreStatus::Done)
+            state.SkipWithError("restore failed");
+    });
+    ratios(state, "x_unzip", ours, unzipTimes);
+}
+
+bool generate(const QString& dir) {
+    for (int i = 1; i <= Notebooks; ++i) {
+        const QString name = QStringLiteral("Carnet_%1").arg(i, 3, 10, QLatin1Char('0'));
+        QProcess p;
+        p.start(QStringLiteral("python3"),
+                {QStringLiteral(PLUMO_GEN_BASE), QString::number(NotesPerNotebook), dir, name});
+        if (!p.waitForFinished(-1) || p.exitCode() != 0) return false;
+    }
+    return true;
+}
+} // namespace
+
+BENCHMARK(BM_ZipBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WriteBackupBase)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UnzipBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExtractOverBase)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RestoreBase)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    std::unique_ptr<QTemporaryDir> generated;
+    home = qEnvironmentVariable("PLUMO_BACKUP_BASE");
+    if (home.isEmpty()) {
+        generated = std::make_unique<QTemporaryDir>();
+        home = generated->path();
+        std::fprintf(stderr, "generating %d notebooks in %s...\n", Notebooks, qPrintable(home));
+        if (!generate(home)) return 1;
+    }
+    // Everything, the trash included, stays in that folder.
+    qputenv("PLUMO_HOME", QFile::encodeName(home));
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/.local/share")));
+    QDir().mkpath(home + QStringLiteral("/Backups"));
+    if (!QFileInfo(BasesDir()).isDir()) {
+        std::fprintf(stderr, "no Bases/ in %s\n", qPrintable(home));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
