@@ -201,7 +201,7 @@ TStartRow noteOrChapter(const TLuMemTable& table, int row, bool asChapter) {
 }
 } // namespace
 
-TStartRow StartRow(const TLuMemTable& table, const QString& notebookDir, const QString& defNote,
+TStartRow StartRow(const TLuMemTable& table, const QString& notebookDir, const TNoteKey& defNote,
                    bool passwordDefined, int mdpScope) {
     if (table.IsEmpty()) return {};
     const TNoteTree tree(table, HasFlag(notebookDir, DescendingFlagName));
@@ -210,19 +210,11 @@ TStartRow StartRow(const TLuMemTable& table, const QString& notebookDir, const Q
         const int row = tree.LastNote();
         return noteOrChapter(table, row, locked && isCry(table, row));
     }
-    QString relative = defNote.trimmed();
-    relative.replace(u'\\', u'/');
-    const QStringList parts = relative.split(u'/');
-    if (parts.size() == 2 && IsSafeStoreName(parts[0]) && IsSafeStoreName(parts[1])) {
-        QString dir = notebookDir;
-        if (!dir.endsWith(u'/')) dir += u'/';
-        const QFileInfo file(dir + relative);
-        const QString ext = ExtractExt(parts[1]);
-        if (file.isFile() && (ext != CryExt || !locked)) {
-            const QString name = parts[1].left(parts[1].size() - ext.size());
-            const int recid = LocateNote(table, parts[0], name, ext);
-            if (recid >= 0) return noteOrChapter(table, table.RowOfRecid(recid), false);
-        }
+    const QString path = NoteFilePath(notebookDir, defNote);
+    if (!path.isEmpty() && QFileInfo(path).isFile() &&
+        (defNote.Ext.compare(CryExt, Qt::CaseInsensitive) != 0 || !locked)) {
+        const int recid = LocateNote(table, defNote.Book, defNote.Page, defNote.Ext);
+        if (recid >= 0) return noteOrChapter(table, table.RowOfRecid(recid), false);
     }
     const int first = tree.FirstNote();
     return noteOrChapter(table, first, locked && isCry(table, first));

@@ -101,9 +101,8 @@ struct TStartRow {
     int Recid = -1; // the note's record number; -1 on a chapter row
 };
 // With the flag `StartEnd.txt`: the last note shown, or its chapter row when that note is
-// ".cry", a password is defined and the scope is below "this notebook" (2). Otherwise the
-// note named by the setting `DefNote` ("chapter\note.ext", either separator) when its file
-// exists and it may be shown, else the first note (or the first chapter row under the same
-// protected-note rule).
-TStartRow StartRow(const TLuMemTable& table, const QString& notebookDir, const QString& defNote,
+// ".cry", a password is defined and the scope is below "this notebook" (2). Otherwise
+// DefNote (the note the setting `DefNote` names) when its file exists and it may be shown,
+// else the first note (or the first chapter row under the same protected-note rule).
+TStartRow StartRow(const TLuMemTable& table, const QString& notebookDir, const TNoteKey& defNote,
                    bool passwordDefined, int mdpScope);

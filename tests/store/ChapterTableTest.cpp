@@ -120,36 +120,52 @@ TEST_F(ChapterTableTest, StartRowFollowsTheFlagsTheDefaultNoteAndThePassword) {
     struct Case {
         const char* what;
         bool startEnd, descending;
-        const char* defNote;
+        TNoteKey defNote;
         bool password;
         int scope;
         bool chapterRow;
         const char* chapter;
         int recid;
     } cases[] = {
-        {"first note", false, false, "", false, 0, false, "A", 2},
-        {"default note, other separator", false, false, "A\\a2.rtf", true, 0, false, "A", 3},
-        {"default note with /", false, false, "C/c1.rtf", true, 0, false, "C", 4},
-        {"default note missing", false, false, "A\\absente.rtf", false, 0, false, "A", 2},
-        {"default note outside", false, false, "..\\Carnet\\A\\a2.rtf", false, 0, false, "A", 2},
-        {"protected default, locked", false, false, "B\\b1.cry", true, 1, false, "A", 2},
-        {"protected default, open", false, false, "B\\b1.cry", true, 2, false, "B", 1},
-        {"descending, first is protected", false, true, "", true, 0, true, "D", -1},
-        {"descending, no password", false, true, "", false, 0, false, "D", 6},
-        {"last note protected", true, false, "", true, 1, true, "D", -1},
-        {"last note, scope notebook", true, false, "", true, 2, false, "D", 6},
-        {"last note, descending", true, true, "A\\a2.rtf", true, 0, false, "A", 3},
+        {"first note", false, false, {}, false, 0, false, "A", 2},
+        {"default note", false, false, {"A", "a2", ".rtf"}, true, 0, false, "A", 3},
+        {"default note in another chapter",
+         false,
+         false,
+         {"C", "c1", ".rtf"},
+         true,
+         0,
+         false,
+         "C",
+         4},
+        {"default note missing", false, false, {"A", "absente", ".rtf"}, false, 0, false, "A", 2},
+        {"default note outside",
+         false,
+         false,
+         {"..", "Carnet/A/a2", ".rtf"},
+         false,
+         0,
+         false,
+         "A",
+         2},
+        {"protected default, locked", false, false, {"B", "b1", ".cry"}, true, 1, false, "A", 2},
+        {"protected default, open", false, false, {"B", "b1", ".cry"}, true, 2, false, "B", 1},
+        {"descending, first is protected", false, true, {}, true, 0, true, "D", -1},
+        {"descending, no password", false, true, {}, false, 0, false, "D", 6},
+        {"last note protected", true, false, {}, true, 1, true, "D", -1},
+        {"last note, scope notebook", true, false, {}, true, 2, false, "D", 6},
+        {"last note, descending", true, true, {"A", "a2", ".rtf"}, true, 0, false, "A", 3},
     };
     for (const Case& c : cases) {
         c.startEnd ? SetFlag(nb.Dir, LastNoteFlagName) : ClearFlag(nb.Dir, LastNoteFlagName);
         c.descending ? SetFlag(nb.Dir, DescendingFlagName) : ClearFlag(nb.Dir, DescendingFlagName);
-        const TStartRow s = StartRow(t, nb.Dir, QString::fromUtf8(c.defNote), c.password, c.scope);
+        const TStartRow s = StartRow(t, nb.Dir, c.defNote, c.password, c.scope);
         EXPECT_TRUE(s.Valid) << c.what;
         EXPECT_EQ(s.ChapterRow, c.chapterRow) << c.what;
         EXPECT_EQ(s.Chapter, QString::fromUtf8(c.chapter)) << c.what;
         EXPECT_EQ(s.Recid, c.recid) << c.what;
     }
-    EXPECT_FALSE(StartRow(MakeChapterTable(), nb.Dir, QString(), false, 0).Valid);
+    EXPECT_FALSE(StartRow(MakeChapterTable(), nb.Dir, {}, false, 0).Valid);
 }
 
 TEST_F(ChapterTableTest, PathsLongerThan255CharactersAreHeldInFull) {
