@@ -1,0 +1,204 @@
+#include "NoteEditor.h"
+
+#include "Editor_Texts.h"
+#include "NoteFile.h"
+#include "TextUtils.h"
+#include "WebAddress.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QSyntaxHighlighter>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QToolTip>
+#include <algorithm>
+
+namespace {
+
+// Shows the web addresses of the text as links. The formats live in the layout only: the
+// note itself, its modified flag and its undo history are not touched.
+class TWebAddressHighlighter : public QSyntaxHighlighter {
+public:
+    TWebAddressHighlighter(QTextDocument* doc, const QColor& linkColor) : QSyntaxHighlighter(doc) {
+        link_.setFontUnderline(true);
+        link_.setForeground(linkColor);
+    }
+
+protected:
+    void highlightBlock(const QString& text) override {
+        for (const TWebAddress& a : FindWebAddresses(text))
+            setFormat(int(a.Start), int(a.Length), link_);
+    }
+
+private:
+    QTextCharFormat link_;
+};
+
+} // namespace
+
+TNoteEditor::TNoteEditor(QWidget* parent) : QTextEdit(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTabChangesFocus(false);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    // The selection keeps its colours when the focus goes elsewhere.
+    QPalette p = palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        p.setBrush(QPalette::Inactive, role, p.brush(QPalette::Active, role));
+    setPalette(p);
+    viewport()->setMouseTracking(true);
+    LinkOpener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    SetAutoUrlDetect(true);
+}
+
+void TNoteEditor::ClearNote(const QFont& windowFont) {
+    clear();
+    QFont own = windowFont;
+    own.setPointSizeF(10);
+    if (font() != own) setFont(own);
+
+    QTextCharFormat typing;
+    typing.setFontFamilies(QStringList{windowFont.family()});
+    if (windowFont.pointSizeF() > 0) typing.setFontPointSize(windowFont.pointSizeF());
+    typing.setFontWeight(QFont::Normal);
+    typing.setFontItalic(false);
+    typing.setFontUnderline(false);
+    typing.setFontStrikeOut(false);
+    QTextCursor c = textCursor();
+    QTextBlockFormat block = c.blockFormat();
+    block.setAlignment(Qt::AlignLeft);
+    c.setBlockFormat(block);
+    c.setBlockCharFormat(typing);
+    c.setCharFormat(typing);
+    setTextCursor(c);
+
+    document()->clearUndoRedoStacks();
+    document()->setModified(false);
+}
+
+bool TNoteEditor::ReadNote(const QString& file) {
+    if (!ReadNoteFile(*document(), file)) return false;
+    moveCursor(QTextCursor::Start);
+    document()->setModified(false);
+    return true;
+}
+
+bool TNoteEditor::WriteNote(const QString& file, bool notebookProtected) {
+    if (!WriteNoteFile(*document(), file, notebookProtected)) return false;
+    document()->setModified(false);
+    return true;
+}
+
+TEditorCaretState TNoteEditor::CaretState() const {
+    return EditorCaretState(textCursor(), palette().color(QPalette::Text));
+}
+
+int TNoteEditor::CaretColumn() const {
+    const QTextCursor c = textCursor();
+    const int inBlock = c.positionInBlock();
+    const QTextLayout* layout = c.block().layout();
+    const QTextLine line = layout ? layout->lineForTextPosition(inBlock) : QTextLine();
+    return line.isValid() ? inBlock - line.textStart() : inBlock;
+}
+
+int TNoteEditor::CaretLine() const {
+    const QTextCursor c = textCursor();
+    const QTextBlock block = c.block();
+    const QTextLayout* layout = block.layout();
+    const QTextLine line = layout ? layout->lineForTextPosition(c.positionInBlock()) : QTextLine();
+    int before = 0;
+    for (QTextBlock b = block.previous(); b.isValid(); b = b.previous())
+        if (b.isVisible()) before += b.layout() ? std::max(1, b.layout()->lineCount()) : 1;
+    return before + (line.isValid() ? line.lineNumber() : 0) + 1;
+}
+
+void TNoteEditor::SetAutoUrlDetect(bool on) {
+    if (on == AutoUrlDetect()) return;
+    if (on) {
+        highlighter_ = new TWebAddressHighlighter(document(), palette().color(QPalette::Link));
+    } else {
+        delete highlighter_;
+        highlighter_ = nullptr;
+    }
+}
+
+QUrl TNoteEditor::LinkAt(const QPoint& viewportPos) const {
+    const QString anchor = anchorAt(viewportPos);
+    if (!anchor.isEmpty()) return QUrl(anchor, QUrl::TolerantMode);
+    if (!highlighter_) return {};
+    const QPointF docPos(viewportPos.x() + horizontalScrollBar()->value(),
+                         viewportPos.y() + verticalScrollBar()->value());
+    const int pos = document()->documentLayout()->hitTest(docPos, Qt::ExactHit);
+    if (pos < 0) return {};
+    const QTextBlock block = document()->findBlock(pos);
+    const int inBlock = pos - block.position();
+    // A hit on the right half of a character reports the position after it.
+    const QString text = block.text();
+    auto found = WebAddressAt(text, inBlock);
+    if (!found && inBlock > 0) {
+        found = WebAddressAt(text, inBlock - 1);
+        if (found && inBlock != found->Start + found->Length) found.reset();
+    }
+    return found ? QUrl(found->Target, QUrl::TolerantMode) : QUrl();
+}
+
+bool TNoteEditor::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const QUrl url = LinkAt(viewport()->mapFromGlobal(help->globalPos()));
+        if (!url.isEmpty()) {
+            QToolTip::showText(
+                help->globalPos(),
+                FormatParams(QString::fromUtf16(EditorTexts::LinkTip), url.toDisplayString()),
+                this);
+            return true;
+        }
+        QToolTip::hideText();
+    }
+    return QTextEdit::event(e);
+}
+
+void TNoteEditor::focusInEvent(QFocusEvent* e) {
+    QTextEdit::focusInEvent(e);
+    emit Entered();
+}
+
+void TNoteEditor::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && (e->modifiers() & Qt::ControlModifier)) {
+        const QUrl url = LinkAt(e->position().toPoint());
+        if (!url.isEmpty()) {
+            if (LinkOpener) LinkOpener(url);
+            emit LinkOpened(url);
+            e->accept();
+            return;
+        }
+    }
+    QTextEdit::mousePressEvent(e);
+}
+
+void TNoteEditor::mouseMoveEvent(QMouseEvent* e) {
+    QTextEdit::mouseMoveEvent(e);
+    updatePointer(e->position().toPoint(), e->modifiers());
+}
+
+void TNoteEditor::keyPressEvent(QKeyEvent* e) {
+    QTextEdit::keyPressEvent(e);
+    if (e->key() == Qt::Key_Control)
+        updatePointer(viewport()->mapFromGlobal(QCursor::pos()), e->modifiers());
+}
+
+void TNoteEditor::keyReleaseEvent(QKeyEvent* e) {
+    QTextEdit::keyReleaseEvent(e);
+    if (e->key() == Qt::Key_Control)
+        updatePointer(viewport()->mapFromGlobal(QCursor::pos()), e->modifiers());
+}
+
+void TNoteEditor::updatePointer(const QPoint& pos, Qt::KeyboardModifiers modifiers) {
+    const bool overLink = (modifiers & Qt::ControlModifier) && viewport()->rect().contains(pos) &&
+                          !LinkAt(pos).isEmpty();
+    viewport()->setCursor(overLink ? Qt::PointingHandCursor : Qt::IBeamCursor);
+}
