@@ -147,27 +147,39 @@ void BM_StageMatch(benchmark::State& state, Word w) {
     }
 }
 
-// Prints each search's time as a ratio to grep's time for the same word.
+// Prints each search's time as a ratio to grep's time for the same word: elapsed time, and
+// processor time (all threads of the search, against grep's own).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                times_[r.run_name.function_name] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration) continue;
+            Times& t = times_[r.run_name.function_name];
+            t.real = r.GetAdjustedRealTime();
+            const auto grepCpu = r.counters.find("grep_cpu_ms");
+            t.cpu = grepCpu != r.counters.end() ? grepCpu->second.value : r.GetAdjustedCPUTime();
+        }
     }
     void PrintRatios() {
         for (const Word& w : kWords) {
-            const std::string plumo = std::string("BM_PlumoSearch/") + w.label;
-            const std::string grep = std::string("BM_GrepRli/") + w.label;
-            if (times_.count(plumo) && times_.count(grep) && times_[grep] > 0)
-                std::printf("search/grep %-8s real time %.2fx\n", w.label,
-                            times_[plumo] / times_[grep]);
+            const auto plumo = times_.find(std::string("BM_PlumoSearch/") + w.label);
+            const auto grep = times_.find(std::string("BM_GrepRli/") + w.label);
+            if (plumo == times_.end() || grep == times_.end() || grep->second.real <= 0 ||
+                grep->second.cpu <= 0)
+                continue;
+            std::printf("search/grep %-8s elapsed %.2fx  processor %.2fx\n", w.label,
+                        plumo->second.real / grep->second.real,
+                        plumo->second.cpu / grep->second.cpu);
         }
     }
 
 private:
-    std::map<std::string, double> times_;
+    struct Times {
+        double real = 0;
+        double cpu = 0;
+    };
+    std::map<std::string, Times> times_;
 };
 } // namespace
 
@@ -177,6 +189,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("BM_PlumoSearch/") + w.label).c_str(),
                                      BM_PlumoSearch, w)
             ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime()
             ->UseRealTime();
         benchmark::RegisterBenchmark((std::string("BM_GrepRli/") + w.label).c_str(), BM_GrepRli, w)
             ->Unit(benchmark::kMillisecond)

@@ -16,17 +16,23 @@
 #include <vector>
 
 namespace {
-// Matches files on worker threads ahead of the caller, who takes the results in order, so
-// the callbacks still come from the caller's thread, one file after the other.
+// Matches files ahead of the caller, on worker threads and on the caller's own thread
+// while it waits for a result, so that the caller takes the results in order (the
+// callbacks still come from its thread, one file after the other) without sleeping on
+// every file.
 class TMatchAhead {
 public:
     TMatchAhead(const QStringList& files, const TTextMatcher& matcher, int threads)
         : files_(files), matcher_(matcher), results_(files.size()) {
         try {
             for (int t = 0; t < threads; ++t)
-                workers_.emplace_back([this] { Work(); });
+                workers_.emplace_back([this] {
+                    TNoteReader reader;
+                    while (!stop_ && MatchNext(reader)) {
+                    }
+                });
         } catch (const std::system_error&) {
-            // Whatever could not start is done by the caller in Matches.
+            // The caller does the work that no thread could start for.
         }
     }
     ~TMatchAhead() {
@@ -38,8 +44,10 @@ public:
     TMatchAhead& operator=(const TMatchAhead&) = delete;
 
     bool Matches(qsizetype i) {
-        if (workers_.empty()) return NoteContentMatches(reader_.Read(files_[i]), matcher_);
-        results_[i].wait(kPending, std::memory_order_acquire);
+        while (results_[i].load(std::memory_order_acquire) == kPending) {
+            // Only a worker still busy with file I leaves nothing to do but wait.
+            if (!MatchNext(reader_)) results_[i].wait(kPending, std::memory_order_acquire);
+        }
         return results_[i].load(std::memory_order_acquire) == kYes;
     }
 
@@ -53,23 +61,23 @@ private:
     std::vector<std::thread> workers_;
     TNoteReader reader_;
 
-    void Work() {
-        TNoteReader reader;
-        for (qsizetype i = next_++; !stop_ && i < files_.size(); i = next_++) {
-            const bool found = NoteContentMatches(reader.Read(files_[i]), matcher_);
-            results_[i].store(found ? kYes : kNo, std::memory_order_release);
-            results_[i].notify_one();
-        }
+    // Matches the next file nobody has taken; false when none is left.
+    bool MatchNext(TNoteReader& reader) {
+        const qsizetype i = next_++;
+        if (i >= files_.size()) return false;
+        const bool found = NoteContentMatches(reader.Read(files_[i]), matcher_);
+        results_[i].store(found ? kYes : kNo, std::memory_order_release);
+        results_[i].notify_all();
+        return true;
     }
 };
 
-// Threads worth starting for Count files: a few files are not worth a thread.
+// Threads worth starting beside the caller's for Count files: a few files are not worth one.
 int WorkerCount(qsizetype count) {
     constexpr qsizetype kFilesPerThread = 64;
     constexpr int kMaxThreads = 4;
-    const qsizetype useful = count / kFilesPerThread;
-    const int ideal = std::min(QThread::idealThreadCount(), kMaxThreads);
-    return ideal < 2 ? 0 : int(std::min<qsizetype>(ideal, useful));
+    const int others = std::min(QThread::idealThreadCount(), kMaxThreads) - 1;
+    return int(std::clamp<qsizetype>(count / kFilesPerThread, 0, std::max(others, 0)));
 }
 
 } // namespace
