@@ -33,6 +33,12 @@ std::map<std::string, Sample>& samples() {
     return s;
 }
 
+// Every note of the generated base, as the search reads them one by one.
+QList<QByteArray>& baseNotes() {
+    static QList<QByteArray> notes;
+    return notes;
+}
+
 QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -123,6 +129,7 @@ QByteArray wmfWithDib(const QImage& image) {
 
 void prepare() {
     const QList<QByteArray> notes = generatedNotes();
+    baseNotes() = notes;
     if (notes.isEmpty()) {
         std::fprintf(stderr, "bench_rtf: the base generator gave no notes\n");
         std::exit(1);
@@ -201,6 +208,17 @@ void BM_RtfToPlainText(benchmark::State& state, const char* name) {
     state.SetBytesProcessed(state.iterations() * s.rtf.size());
 }
 
+void BM_RtfToPlainTextBase(benchmark::State& state) {
+    qsizetype bytes = 0;
+    for (const QByteArray& note : baseNotes())
+        bytes += note.size();
+    for (auto _ : state)
+        for (const QByteArray& note : baseNotes())
+            benchmark::DoNotOptimize(RtfToPlainText(note).size());
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["notes"] = double(baseNotes().size());
+}
+
 // Collects the times to print each figure as a ratio of its baseline at the end. CPU
 // time: the machine may be shared, and all of this runs on one thread.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -233,6 +251,8 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("RtfToPlainText/" + n).c_str(), BM_RtfToPlainText, name)
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("RtfToPlainText/base", BM_RtfToPlainTextBase)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -70,9 +70,10 @@ void RtfOutput::byte(unsigned char b) {
 }
 
 void RtfOutput::unicode(char16_t c) {
-    // \uN takes a signed 16-bit value; the '?' after it is the fallback (\uc1).
+    // \uN takes a signed 16-bit value; the '?' after it is the fallback (\uc1). The space
+    // before it is only a delimiter, but some readers skip one character too many without it.
     char buf[16];
-    const int n = std::snprintf(buf, sizeof buf, "\\u%d?", int(std::int16_t(c)));
+    const int n = std::snprintf(buf, sizeof buf, "\\u%d ?", int(std::int16_t(c)));
     m_out.append(buf, n);
     m_column += n;
     m_needDelimiter = false;
@@ -171,7 +172,8 @@ void RtfOutput::hex(const QByteArray& data) {
             *out++ = '\n';
         }
         const qsizetype end = std::min(n, i + perLine);
-        for (qsizetype k = i; k < end; ++k, out += 2) std::memcpy(out, kHexPairs.pairs[p[k]], 2);
+        for (qsizetype k = i; k < end; ++k, out += 2)
+            std::memcpy(out, kHexPairs.pairs[p[k]], 2);
     }
     m_out.resize(out - m_out.data());
     m_column = int((n - 1) % perLine + 1) * 2;

@@ -523,6 +523,11 @@ void Writer::writeBlock(const QTextBlock& block, bool inCell, bool lastInCell) {
     }
     closeLink();
     if (empty) setCharState(charState(block.charFormat()));
+    // LibreOffice drops a paragraph mark that is still superscript or subscript.
+    if (m_cur.valign) {
+        o.word("nosupersub");
+        m_cur.valign = 0;
+    }
     o.word(lastInCell ? "cell" : "par");
     o.newLine();
 }

@@ -148,7 +148,7 @@ TEST(RtfWrite, CharactersAreEscapedAsEveryReaderExpects) {
     QTextDocument doc;
     QTextCursor(&doc).insertText(QStringLiteral("é€Ω😀{}\\\tx\u00A0-"));
     const QByteArray out = RtfWrite(doc);
-    EXPECT_TRUE(out.contains("\\'e9\\'80\\u937?\\u-10179?\\u-8704?\\{\\}\\\\\\tab x\\~-"))
+    EXPECT_TRUE(out.contains("\\'e9\\'80\\u937 ?\\u-10179 ?\\u-8704 ?\\{\\}\\\\\\tab x\\~-"))
         << out.constData();
     EXPECT_EQ(RtfToPlainText(out), doc.toRawText());
 }
