@@ -1,0 +1,171 @@
+#pragma once
+// French texts of the main window and the program entry, exactly as the program shows them.
+// "§0" receives a name (FormatParams); "[B]" starts and "[]" ends a bold passage of a help text.
+
+namespace AppTexts {
+// The main window's caption.
+inline constexpr char16_t MainCaption[] = u"Plumo";
+// Name of the flag file that allows several instances, in the program folder.
+inline constexpr char16_t MultiInstanceFlag[] = u"PlumoMulti.txt";
+// The message a second start sends to the running instance.
+inline constexpr char MessageActivate[] = "activate";
+
+// Default status text, short hints of the window and of its lists.
+inline constexpr char16_t DefaultHint[] = u"Clic droit pour ouvrir l'aide contextuelle";
+inline constexpr char16_t WindowHint[] = u"Clic droit ou F1 pour ouvrir l''aide contextuelle";
+inline constexpr char16_t NotebookListHint[] =
+    u"Liste des blocs-notes. Sélectionnez le bloc-note à  ouvrir. ( F2 ) Renommer ( Suppr ) "
+    u"Suprpimer le bloc-notes sélectionné ( INS ) Nouveau";
+inline constexpr char16_t TreeHint[] = u"( F2 ) Renommer ( SUPPR ) Supprimer ( F5 ) Nouveau "
+                                       u"chapitre ( INS ) Nouvelle note  ( F1 ) Mini aide  "
+                                       u"contextuelle";
+
+// Menus and bars.
+inline constexpr char16_t MenuFiles[] = u"Gestion des bloc-notes";
+inline constexpr char16_t MenuTools[] = u"Outils";
+inline constexpr char16_t MenuBackups[] = u"Sauvegarde && Restauration";
+inline constexpr char16_t MenuParam[] = u"Paramétrage";
+inline constexpr char16_t MenuAbout[] = u"A Propos";
+inline constexpr char16_t MenuChapters[] = u"Chapitres";
+inline constexpr char16_t MenuNotes[] = u"Notes";
+inline constexpr char16_t ChapterPanel[] = u"Chapitres du book";
+inline constexpr char16_t ListPanel[] = u"Liste des bloc-notes";
+inline constexpr char16_t ListPanelMenuHint[] = u"Menu de gestion des bloc-notes ";
+inline constexpr char16_t EnterPassword[] = u"Saisir le mot passe...";
+
+// Items of the menus.
+inline constexpr char16_t Exit[] = u"Quitter Plumo ( ESC )";
+inline constexpr char16_t Kit[] = u"Quitter Plumo";
+inline constexpr char16_t Minimize[] = u"Réduire Plumo";
+inline constexpr char16_t ShowPlumo[] = u"Afficher / Réduire Plumo ( gestion de bloc-notes )";
+inline constexpr char16_t StartEnd[] = u"Ouvrir le bloc-notes \" §0 \" sur sa dernière note";
+inline constexpr char16_t Extend[] = u"Mot de passe et durée de validité ( F9 )";
+inline constexpr char16_t Multi[] = u"Pouvoir ouvrir plusieurs instances du programme";
+inline constexpr char16_t StartW[] = u"Lancer Plumo au démarrage de Windows";
+inline constexpr char16_t Desktop[] = u"Afficher le raccourci de Plumo sur le bureau de Windows";
+inline constexpr char16_t TopMost[] = u"Plumo toujours au 1er plan de l'écran ( Ctrl + T )";
+inline constexpr char16_t Bulles[] = u"Afficher / Masquer les infos-bulles";
+inline constexpr char16_t HelpBase[] = u"Présentation rapide du programme";
+inline constexpr char16_t Manual[] = u"Installer le bloc-notes du manuel d'utilisation";
+inline constexpr char16_t SaveNote[] = u"Enregistrer la note sélectionnée sous... ( CTRL + E )";
+
+// Save dialog of the export.
+inline constexpr char16_t SaveDialogTitle[] = u" Enregistrer la note sous...";
+inline constexpr char16_t SaveDialogFilter[] = u"Fichiers Rtf (*.rtf)";
+
+// Buttons of the tree and of the editor's bar.
+inline constexpr char16_t ShowRowFooterHint[] =
+    u"Afficher / Masquer le nombre de notes de chaque chapitre";
+inline constexpr char16_t CollapseHint[] = u"Replier tous les chapitres ( F8 )";
+inline constexpr char16_t ExpandHint[] = u"Déplier tous les chapitres ( F7 )";
+inline constexpr char16_t OrderHint[] = u"Ordre d'affichage des chapitres du bloc-notes";
+inline constexpr char16_t UndoHint[] =
+    u"Retour arrière sur les dernières modifications effectuées  ( CTRL + Z )";
+inline constexpr char16_t RedoHint[] = u"Remettre sur les dernières modifications effectuées";
+inline constexpr char16_t CtrlSaveHint[] = u"Enregistrer la note maintenant ( CTRL + E )";
+
+// Footers of the tree.
+inline constexpr char16_t ChapterCountFormat[] = u"#0 Chapitre(s)";
+inline constexpr char16_t NoteCountFormat[] = u"#0 Note(s)";
+
+// Labels in place of the editor.
+inline constexpr char16_t LabBaseProt[] =
+    u"Le bloc-notes sélectionné est protégé par un mot de passe !\nDouble cliquez sur son nom "
+    u"pour ouvrir la boite de saisie du mot de passe...";
+inline constexpr char16_t LabIntro[] =
+    u"Pas de note à afficher...\nVous êtes positionné sur une ligne de chapitre...";
+inline constexpr char16_t LabVide[] =
+    u"Aucun bloc-note dans la base !\nCréez un bloc-Note depuis l'expert de gestion des "
+    u"blocs-notes (  raccourci clavier F4 )";
+
+// Questions and messages.
+inline constexpr char16_t AskQuit[] = u"\nConfirmez que vous souhaitez quitter Plumo ?";
+inline constexpr char16_t TopMostOn[] = u"\nPlumo EST TOUJOURS au 1er plan de l'écran...";
+inline constexpr char16_t TopMostOff[] = u"\nPlumo N'EST PLUS au 1er plan de l'écran...";
+inline constexpr char16_t AskFirstChapter[] =
+    u"Le bloc-notes \" §0 \" est vide...\nSouhaitez-vous créer une première note ?";
+
+// A note that could not be written back (a read-only file, a full disk).
+inline constexpr char16_t NoteNotSaved[] =
+    u"La note \" §0 \" n'a pas pu être enregistrée.\nElle reste affichée pour que vos "
+    u"modifications ne soient pas perdues : rendez son fichier modifiable puis recommencez.";
+inline constexpr char16_t QuitNoteNotSaved[] =
+    u"La note \" §0 \" n'a pas pu être enregistrée.\nQuitter Plumo quand même et perdre les "
+    u"dernières modifications ?";
+inline constexpr char16_t ExportFailed[] = u"La note n'a pas pu être enregistrée dans\n§0";
+
+// Tray icon.
+inline constexpr char16_t TrayHint[] = u"Clic sur l'icône pour Afficher / Réduire Plumo";
+inline constexpr char16_t TrayBalloonTitle[] = u"Gestion de bloc-notes";
+
+// Status bar.
+inline constexpr char16_t StatusCaps[] = u"MAJ";
+inline constexpr char16_t StatusNum[] = u"NUM";
+inline constexpr char16_t StatusIns[] = u"INS";
+inline constexpr char16_t StatusCaret[] = u"C §0    L §1";
+
+// Title of the help window.
+inline constexpr char16_t HelpTitle[] = u"Aide contextuelle";
+
+// Long help texts (shown with F1).
+inline constexpr char16_t HelpWindow[] =
+    u"[B]Plumo : aide rapide[]\n\n"
+    u"[B]Touches du programme[]\n"
+    u"Echap : quitter Plumo (une confirmation est demandée)\n"
+    u"Ctrl + T : garder Plumo au 1er plan de l'écran, ou ne plus le garder\n"
+    u"F1 : cette aide, pour l'élément placé sous le pointeur de la souris\n"
+    u"F3 : rechercher une expression dans les notes\n"
+    u"F4 : gestion des bloc-notes (créer, renommer, supprimer...)\n"
+    u"F2 : renommer le chapitre ou la note sélectionné\n"
+    u"Inser : nouvelle note avant la note sélectionnée\n"
+    u"Ctrl + Inser : nouvelle note à la fin du chapitre\n"
+    u"Suppr : supprimer le chapitre ou la note sélectionné\n"
+    u"F11 : replier ou déplier le panneau des chapitres\n\n"
+    u"[B]Touches de l'éditeur[]\n"
+    u"Les touches d'édition sont rappelées dans les infos-bulles des boutons de la barre "
+    u"de l'éditeur.\n\n"
+    u"[B]Notes protégées[]\n"
+    u"Une note peut être protégée seule, avec toutes les notes de son chapitre, ou avec "
+    u"tout son bloc-notes. Le fichier d'une note protégée est codé sur le disque ; quand un "
+    u"mot de passe est défini, il est demandé pour l'ouvrir.\n"
+    u"Les notes protégées ne sont jamais parcourues par la recherche.";
+inline constexpr char16_t HelpNotebookList[] =
+    u"[B]Liste des bloc-notes[]\n\n"
+    u"Cliquez sur sa barre de titre pour ouvrir ou fermer la liste. Le bouton à droite du "
+    u"titre ouvre le menu de gestion des bloc-notes.\n\n"
+    u"[B]Touches[]\n"
+    u"F2 : renommer, Suppr : supprimer, Inser : nouveau bloc-notes, F4 : gestion des "
+    u"bloc-notes\n\n"
+    u"La liste est toujours classée par ordre alphabétique. Tapez le début d'un nom pour "
+    u"vous placer sur le bloc-notes correspondant.\n\n"
+    u"Un double clic sur un bloc-notes protégé qui n'est pas ouvert demande le mot de "
+    u"passe.";
+inline constexpr char16_t HelpTree[] =
+    u"[B]Chapitres et notes du bloc-notes[]\n\n"
+    u"[B]Touches[]\n"
+    u"F4 : gestion des bloc-notes\n"
+    u"F3 : rechercher dans les notes\n"
+    u"F2 ou double clic sur une note : renommer\n"
+    u"F5 : nouveau chapitre\n"
+    u"Inser : nouvelle note avant la note sélectionnée\n"
+    u"Ctrl + Inser : nouvelle note à la fin du chapitre\n"
+    u"Suppr : supprimer le chapitre ou la note sélectionné\n"
+    u"F7 : déplier tous les chapitres, F8 : les replier\n\n"
+    u"Le bouton d'ordre, sous la liste, inverse l'ordre d'affichage des chapitres.\n"
+    u"Les notes se rangent avec les boutons Monter et Descendre, ou en les faisant glisser "
+    u"avec la souris, y compris vers un autre chapitre.";
+inline constexpr char16_t HelpNoteArea[] =
+    u"[B]Plumo, gestion de bloc-notes[]\n\n"
+    u"Plumo range vos notes dans des bloc-notes, divisés en chapitres. Ni le nombre de "
+    u"bloc-notes ni le nombre de notes ne sont limités.\n\n"
+    u"Une note contient du texte mis en forme, des liens internet actifs et des images.\n\n"
+    u"Le bloc-notes du manuel d'utilisation est créé à la première installation ; il peut "
+    u"être installé de nouveau depuis le menu \"A Propos\".\n\n"
+    u"L'option \"Plumo toujours au 1er plan de l'écran\" (Ctrl + T) n'est pas conservée "
+    u"d'une session à l'autre.";
+inline constexpr char16_t HelpCtrlSave[] =
+    u"[B]Enregistrement de la note[]\n\n"
+    u"Les notes sont enregistrées automatiquement dès que vous quittez la note, changez "
+    u"de programme ou lancez une commande.\n"
+    u"Ce bouton n'est qu'une mesure de sécurité : il enregistre la note tout de suite.";
+} // namespace AppTexts

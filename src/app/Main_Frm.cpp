@@ -1,0 +1,275 @@
+// Life cycle of the main window: creation, the start-up timer, the close request and close.
+#include "Main_Frm.h"
+#include "Help_Frm.h"
+#include "PanelLu.h"
+
+#include "App_Texts.h"
+#include "Dialogs.h"
+#include "Glyphs.h"
+#include "LuThreadTimer.h"
+#include "LuToolBox.h"
+#include "MainSettings.h"
+#include "MainStatusBar.h"
+#include "NoteEditor.h"
+#include "NotebookList.h"
+#include "PathUtils.h"
+#include "ProgramFolders.h"
+#include "RTabRuler.h"
+#include "Settings.h"
+#include "SingleInstance.h"
+#include "SizePanelLu.h"
+#include "Splash_Frm.h"
+#include "StoreLayout.h"
+#include "TextCodec.h"
+#include "TextUtils.h"
+#include "ToolboxVars.h"
+#include "WindowUtils.h"
+#include "dxDBGridLu.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace T = AppTexts;
+using namespace MainKeys;
+
+namespace {
+// Window states of the settings key `ShowCmd`.
+constexpr int ShowNormal = 1;
+constexpr int ShowMinimized = 2;
+constexpr int ShowMaximized = 3;
+} // namespace
+
+TFrm_Main::TFrm_Main(QWidget* parent) : QMainWindow(parent) {
+    // 1. Hourglass until the start-up timer has shown the first note.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    hourglass_ = true;
+    MdpScope.StartUp();
+    Memd_LB = MakeNotebookTable();
+    Memd_BK = MakeChapterTable();
+    createLayout();
+    createTimers();
+    Pan_Work->lower();
+    SetCaretPanel(QString(), 0);
+
+    // 2. Centred on the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.left() + (area.width() - width()) / 2,
+             area.top() + (area.height() - height()) / 2);
+    }
+
+    // 3. The toolbox, owned by the window.
+    ToolBox = new TLuToolBox(this);
+
+    // 4, 5. Window placement from the settings; a window closed while minimised opens normal.
+    NormaliseShowCmd();
+    const QByteArray geometry =
+        QByteArray::fromBase64(IniReadString(Application, Geometry).toLatin1());
+    if (!geometry.isEmpty()) restoreGeometry(geometry);
+    if (IniReadInt(Application, ShowCmd, ShowNormal) == ShowMaximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+
+    // 6. Skin.
+    applySkinFile();
+
+    // 7. Backup folder.
+    QDir().mkpath(ProgramDir() + QStringLiteral("Backups/"));
+
+    // 8. Tooltips.
+    Dxb_Bulles->setChecked(IniReadBool(Application, ShowHint, true));
+
+    // 9. Tree: ascending chapters, empty names, per-chapter counts.
+    SetGlyphLu(Nbt_Ordre, GlyphSortAscending);
+    Dxb_Base->clear();
+    for (QAction* a : {Dxb_Base2, Dxb_Page})
+        if (auto* label = qobject_cast<QLabel*>(Mnu_Pg->widgetForAction(a))) label->clear();
+    const bool counts = IniReadBool(BkList, NBreChaps, false);
+    Nbt_ShowRowFooter->setChecked(counts);
+    Dbg_Bk->SetShowRowFooter(counts);
+
+    // 11. Nothing shown before the start-up timer.
+    for (QWidget* w : {static_cast<QWidget*>(Pan_Text), Pan_BG, static_cast<QWidget*>(Dbg_LB),
+                       static_cast<QWidget*>(Dbg_Bk), static_cast<QWidget*>(Lab_Intro),
+                       static_cast<QWidget*>(Lab_BaseProt), static_cast<QWidget*>(Lab_Vide)})
+        w->hide();
+
+    // 12, 13. Every dialog of the run uses the window's font; the default status text.
+    ToolboxVars().DialogFont = font();
+    ToolboxVars().DefaultHint = QString::fromUtf16(T::DefaultHint);
+
+    // 14 to 17. The notebook to open.
+    QDir().mkpath(BasesDir());
+    MdpCode.Load();
+    const TStartupChoice choice = ChooseStartNotebook(MdpCode.IsDefined());
+    DefBase = choice.DefBase;
+    DefNote = ParseDefNote(choice.DefNote);
+
+    // 18. The list, then the notebook.
+    if (LoadNotebookList(choice.Base) > 0 && !choice.Base.isEmpty()) OpenNotebook(false);
+
+    // 19. Help texts.
+    applyStartupHints();
+    qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive)
+                    App_MainActivate();
+                else
+                    App_MainDeactivate();
+            });
+
+    // 20. The rest once the window is on screen.
+    Tmr_AppInit->SetEnabled(true);
+}
+
+TFrm_Main::~TFrm_Main() {
+    qApp->removeEventFilter(this);
+    for (TLuThreadTimer* timer : {Tmr_AppInit, Tmr_UR, Tmr_StartHint})
+        timer->SetEnabled(false);
+    if (hourglass_) QApplication::restoreOverrideCursor();
+    if (!closed_) FormClose();
+}
+
+void TFrm_Main::createTimers() {
+    Tmr_AppInit = new TLuThreadTimer(this);
+    Tmr_AppInit->setObjectName(QStringLiteral("Tmr_AppInit"));
+    Tmr_AppInit->SetInterval(300);
+    Tmr_AppInit->SetOnTimer([this](TLuThreadTimer*) { Tmr_AppInitTimer(); });
+
+    Tmr_UR = new TLuThreadTimer(this);
+    Tmr_UR->setObjectName(QStringLiteral("Tmr_UR"));
+    Tmr_UR->SetInterval(200);
+    Tmr_UR->SetPriority(QThread::LowestPriority);
+    Tmr_UR->SetOnTimer([this](TLuThreadTimer*) { Tmr_URTimer(); });
+
+    Tmr_StartHint = new TLuThreadTimer(this);
+    Tmr_StartHint->setObjectName(QStringLiteral("Tmr_StartHint"));
+    Tmr_StartHint->SetInterval(2500);
+    Tmr_StartHint->SetOnTimer([this](TLuThreadTimer*) { Tmr_StartHintTimer(); });
+}
+
+void TFrm_Main::applySkinFile() {
+    const QString skinsDir = ToolBox->SkinsDir;
+    QDir().mkpath(skinsDir);
+    const QString skinFile =
+        IniReadString(Application, SkinFile, skinsDir + QStringLiteral("Aqua.skn"));
+    QString styleSheet;
+    if (QFileInfo(skinFile).isFile() && ReadTextFile(skinFile, styleSheet))
+        qApp->setStyleSheet(styleSheet);
+    Skn_MainAfterSkinForm();
+}
+
+void TFrm_Main::Tmr_AppInitTimer() {
+    // 1 to 3.
+    Tmr_AppInit->SetEnabled(false);
+    KeepOnMonitor(this);
+    NotebookProtected = FocusedNotebookProtected();
+    QCoreApplication::processEvents();
+    Tag = 1;
+    // 4. The first note; a failure leaves the window in the state reached.
+    try {
+        Tmr_UR->SetEnabled(true);
+        PositionOnStartNote();
+        LoadSelectedNote();
+        Dbg_LB->show();
+        Dbg_Bk->show();
+        Pan_BG->show();
+        QCoreApplication::processEvents();
+        if (!CurrentNotebook.isEmpty() && !TreeHasRows()) AskFirstChapter();
+        rruler1->SetAssociate(Chp_Rtf);
+    } catch (...) {
+    }
+    // 5.
+    Dbg_Bk->viewport()->update();
+    RefreshCommands();
+    if (hourglass_) {
+        hourglass_ = false;
+        QApplication::restoreOverrideCursor();
+    }
+    // 6, 7.
+    TFrm_Splash::Release();
+    QCoreApplication::processEvents();
+    emit StartupFinished();
+}
+
+bool TFrm_Main::FormCloseQuery() {
+    if (Busy) return false;
+    Tag = 0;
+    Tray_Main->hide();
+    for (TLuThreadTimer* timer : {Tmr_AppInit, Tmr_UR, Tmr_StartHint})
+        timer->SetEnabled(false);
+    SaveCurrentNote();
+    if (!CurrentNoteFile.isEmpty() && EditorModified() &&
+        !ConfirmDlg(this,
+                    FormatParams(QString::fromUtf16(T::QuitNoteNotSaved),
+                                 QVariant(ExtractNameNoExt(CurrentNoteFile))),
+                    0, 0, mrNo)) {
+        // Staying: the note can still be saved once its file is writable again.
+        Tag = 1;
+        if (QSystemTrayIcon::isSystemTrayAvailable()) Tray_Main->show();
+        Tmr_UR->SetEnabled(true);
+        return false;
+    }
+    WriteCloseSettings(CurrentNotebook, NotebookProtected, MdpCode.IsDefined(),
+                       TreeHasRows() ? FocusedNoteKey() : TNoteKey());
+    if (!OrderFile.isEmpty() && Memd_BK.Active()) SaveTableFile(Memd_BK, OrderFile);
+    // Window placement.
+    IniWriteString(Application, Geometry, QString::fromLatin1(saveGeometry().toBase64()));
+    IniWriteInt(Application, ShowCmd,
+                isMaximized()                ? ShowMaximized
+                : (isMinimized() || inTray_) ? ShowMinimized
+                                             : ShowNormal);
+    return true;
+}
+
+void TFrm_Main::FormClose() {
+    closed_ = true;
+    TFrm_Splash::Release();
+    Tmr_UR->SetEnabled(false);
+    if (FormHelp1) FormHelp1->close();
+    delete ToolBox;
+    ToolBox = nullptr;
+    QCoreApplication::processEvents();
+}
+
+void TFrm_Main::closeEvent(QCloseEvent* event) {
+    if (closed_) {
+        event->accept();
+        return;
+    }
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void TFrm_Main::Dxb_ExitClick() {
+    close();
+}
+
+void TFrm_Main::Dxb_KitClick() {
+    close();
+}
+
+void TFrm_Main::SetInstanceServer(TInstanceServer* server) {
+    instanceServer_ = server;
+    if (server)
+        connect(server, &TInstanceServer::ActivateRequested, this,
+                &TFrm_Main::ActivateFromOtherInstance);
+}
+
+void TFrm_Main::ActivateFromOtherInstance() {
+    if (inTray_ || isMinimized()) Tray_MainRestoreApp();
+    showNormal();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,274 @@
+#pragma once
+// TFrm_Main, the main window: the notebook list and the chapter/note tree of the open notebook
+// on the left, the note in a rich-text editor on the right, menus, tool bars, status bar and
+// tray icon. One class, its implementation split by concern:
+//   Main_Frm.cpp        creation, start-up timer, close request, close
+//   Main_Layout.cpp     the widgets, menus and bars
+//   Main_Status.cpp     keys, status bar, tray, application focus, context help, colours
+//   Main_Options.cpp    the option switches and the menus' opening rules
+//   Main_Notebooks.cpp  the notebook list, opening and switching notebooks
+//   Main_Chapters.cpp   the chapter/note tree and its buttons
+//   Main_Commands.cpp   which commands are offered (RefreshCommands)
+//   Main_Editor.cpp     loading, saving and exporting the shown note, the editor's bar
+#include "ChapterTable.h"
+#include "MdpCode.h"
+#include "MdpScope.h"
+#include "MemTable.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QSystemTrayIcon;
+class QToolBar;
+class QToolButton;
+class TNoteEditor;
+class TFrm_Help;
+class TInstanceServer;
+class TLuSizePanel;
+class TLuThreadTimer;
+class TLuToolBox;
+class TMainStatusBar;
+class TPanelLu;
+class TdxDBGridLu;
+class TrRuler;
+
+class TFrm_Main : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TFrm_Main(QWidget* parent = nullptr); // FormCreate
+    ~TFrm_Main() override;
+
+    // 1 once start-up is complete; 0 while the window starts, closes or rebuilds its tables:
+    // every handler does nothing meanwhile.
+    int Tag = 0;
+    // Set by long operations that must not be interrupted by closing the window.
+    bool Busy = false;
+
+    // Tables.
+    TLuMemTable Memd_LB; // notebook list
+    TLuMemTable Memd_BK; // chapter/note table of the open notebook
+
+    // Open notebook and shown note.
+    QString CurrentNotebook;
+    QString NotebookDir;
+    QString OrderFile;
+    QString CurrentNoteFile;
+    QString CurrentChapter;
+    bool NotebookProtected = false;
+    bool NotebookHasCry = false;
+    bool ChapterHasCry = false;
+    int ChapterCount = 0;
+    // Settings read at start-up.
+    TNoteKey DefNote;
+    QString DefBase;
+
+    // Password and how long it stays valid.
+    TMdpCode MdpCode;
+    TMdpScope MdpScope;
+
+    TLuToolBox* ToolBox = nullptr;
+
+    // --- components --------------------------------------------------------------------
+    QMenuBar* Main = nullptr;
+    QMenu* Dxb_Files = nullptr;
+    QMenu* Dxb_Param = nullptr;
+    QMenu* dxBarSubItem2 = nullptr;
+    QLabel* Dxb_Base = nullptr;
+    QAction* Dxb_StartEnd = nullptr;
+    QAction* Dxb_Extend = nullptr;
+    QAction* Dxb_Minimize = nullptr;
+    QAction* Dxb_Exit = nullptr;
+    QAction* Dxb_Bulles = nullptr;
+    QAction* Dxb_TopMost = nullptr;
+    QAction* Dxb_Desktop = nullptr;
+    QAction* Dxb_StartW = nullptr;
+    QAction* Dxb_Multi = nullptr;
+    QAction* Dxb_HelpBase = nullptr;
+    QAction* Dxb_Manual = nullptr;
+    QAction* Dxb_ShowPlumo = nullptr;
+    QAction* Dxb_Kit = nullptr;
+    QAction* Dxb_Prot = nullptr;
+    QAction* Dxb_Save = nullptr;
+    QAction* Dxb_Base2 = nullptr;
+    QAction* Dxb_Page = nullptr;
+    QMenu* Pop_NoBtn2 = nullptr;
+    QMenu* Pop_Tray = nullptr;
+
+    QToolBar* Mnu_Pg = nullptr;
+    TLuSizePanel* Pan_Bk = nullptr;
+    QMenuBar* Mnu_bk = nullptr;
+    TLuSizePanel* Pan_List = nullptr;
+    TdxDBGridLu* Dbg_LB = nullptr;
+    QWidget* Pan_BG = nullptr;
+    TdxDBGridLu* Dbg_Bk = nullptr;
+    QWidget* Pan_BtnDBG = nullptr;
+    QToolButton* Nbt_ShowRowFooter = nullptr;
+    QToolButton* Nbt_Collapse = nullptr;
+    QToolButton* Nbt_Expand = nullptr;
+    QToolButton* Nbt_Ordre = nullptr;
+
+    TPanelLu* Pan_Base = nullptr;
+    QLabel* Lab_BaseProt = nullptr;
+    QLabel* Lab_Intro = nullptr;
+    QLabel* Lab_Vide = nullptr;
+    TPanelLu* Pan_Text = nullptr;
+    QToolBar* Tb_Rtf = nullptr;
+    QToolButton* Nbt_Undo = nullptr;
+    QToolButton* Nbt_Redo = nullptr;
+    QToolButton* Nbt_CtrlSave = nullptr;
+    TrRuler* rruler1 = nullptr;
+    TNoteEditor* Chp_Rtf = nullptr;
+    QWidget* Pan_Work = nullptr;
+    TNoteEditor* Chp_Work = nullptr;
+
+    TMainStatusBar* Stb_1 = nullptr;
+    QSystemTrayIcon* Tray_Main = nullptr;
+    TFrm_Help* FormHelp1 = nullptr;
+
+    TLuThreadTimer* Tmr_AppInit = nullptr;
+    TLuThreadTimer* Tmr_UR = nullptr;
+    TLuThreadTimer* Tmr_StartHint = nullptr;
+
+    // --- life cycle (Main_Frm.cpp) ------------------------------------------------------
+    void Tmr_AppInitTimer();
+    // The close request: false while busy; otherwise stops the timers, writes the note, the
+    // settings and the order file.
+    bool FormCloseQuery();
+    void FormClose();
+    void Dxb_ExitClick();
+    void Dxb_KitClick();
+    // The local server of the single-instance rule (its requests restore this window).
+    void SetInstanceServer(TInstanceServer* server);
+    void ActivateFromOtherInstance();
+
+    // --- keys, status, tray, focus (Main_Status.cpp) ---------------------------------------
+    // Window-wide keys, before the focused control; true when the key was used.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void ShowContextHelp();
+    void ShowHelpText(const QString& longHint);
+    void Tray_MainLButtonDown();
+    void Dxb_MinimizeClick() { Tray_MainLButtonDown(); }
+    void Dxb_ShowPlumoClick() { Tray_MainLButtonDown(); }
+    void Tray_MainMinimizeApp();
+    void Tray_MainRestoreApp();
+    void Tmr_StartHintTimer();
+    bool InTray() const { return inTray_; }
+    void App_MainActivate();
+    void App_MainDeactivate();
+    void Skn_MainAfterSkinForm();
+    void Pan_TextResized();
+    void Pop_NoBtnPopup();
+    void Pan_ListHelpClick() { Pop_NoBtnPopup(); }
+    // Text of status panel 4 and its width.
+    void SetCaretPanel(const QString& text, int width);
+    QString StatusHintText() const;
+
+    // --- options and menus (Main_Options.cpp) ---------------------------------------------
+    void Dxb_MultiClick();
+    void Dxb_StartWClick();
+    void Dxb_DesktopClick();
+    void Dxb_StartEndClick();
+    void Dxb_TopMostClick();
+    void Dxb_BullesClick();
+    void Dxb_ParamPopup();
+    void Dxb_FilesPopup();
+    void dxBarSubItem2Popup();
+    void Dxb_ManualClick();
+    void Dxb_HelpBaseClick();
+
+    // --- notebooks (Main_Notebooks.cpp) ---------------------------------------------------
+    int LoadNotebookList(const QString& name);
+    void ReloadNotebookList(const QString& name);
+    void Dbg_LBChangeNodeEx();
+    void Dbg_LBDblClick();
+    // Opens the notebook of the focused list row, after the password when it is protected.
+    void SwitchNotebook();
+    void OpenNotebook(bool keepPosition, QString chapter = QString(), int rowOffset = 0,
+                      QString ext = QString(), QString page = QString());
+    void CloseNotebookView();
+    void Dxb_ProtClick();
+    void Dxb_ExtendClick();
+    // The focused notebook row; -1 when none.
+    int FocusedNotebookRow() const;
+    bool FocusedNotebookProtected() const;
+    // `AskMdp` of the main window: the password dialog, and the scope it leaves.
+    bool AskMdp(const QString& message, int mode);
+
+    // --- tree (Main_Chapters.cpp) ---------------------------------------------------------
+    void LoadChapterTable();
+    void PositionOnStartNote();
+    int CountChapters() const;
+    bool ChapterHasProtected() const;
+    void AskFirstChapter();
+    // Path of the note file of the current record; empty when none.
+    QString NoteFilePath() const;
+    // The focused record as the tree names it (a chapter row: its first note).
+    TNoteKey FocusedNoteKey() const;
+    bool FocusedIsNote() const;
+    bool TreeHasRows() const;
+    void SetChapterOrder(bool descending);
+    void Dbg_BkChangeNodeEx();
+    void Dbg_BkClick();
+    void Dbg_BkExpandedOrCollapsed();
+    void Nbt_ExpandClick();
+    void Nbt_CollapseClick();
+    void Nbt_ShowRowFooterClick();
+    void Nbt_OrdreClick();
+
+    // --- commands (Main_Commands.cpp) -------------------------------------------------------
+    void RefreshCommands();
+
+    // --- editor (Main_Editor.cpp) -----------------------------------------------------------
+    void SaveCurrentNote();
+    // After a failed write-back of the shown note: focuses its row again and says so, so that
+    // nothing typed is lost; false when there is nothing to hold.
+    bool HoldUnsavedNote();
+    void ClearEditor();
+    void LoadSelectedNote(bool noPrompt = false);
+    void Tmr_URTimer();
+    void Nbt_CtrlSaveClick();
+    void Nbt_UndoClick() { stepHistory(false); }
+    void Nbt_RedoClick() { stepHistory(true); }
+    void Dxb_SaveClick();
+    void Chp_RtfSelectionChange();
+    void Chp_RtfEnter();
+    bool EditorModified() const;
+    // The note of the current table record, in protected form when its extension or the
+    // notebook says so.
+    bool NoteIsProtected(const QString& path) const;
+
+signals:
+    // The start-up timer has run: the first note is shown.
+    void StartupFinished();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    bool hourglass_ = false;
+    bool inTray_ = false;
+    bool balloonShown_ = false; // the start-hint timer's Tag
+    bool closing_ = false;
+    bool closed_ = false;
+    QPointer<TInstanceServer> instanceServer_;
+    int listVisibleRows_ = 0;
+
+    void createLayout();
+    void createMenus();
+    void createLeftSide();
+    void createNoteArea();
+    void createTray();
+    void createTimers();
+    void applyStartupHints();
+    void applySkinFile();
+    QAction* newAction(const QString& name, const QString& caption);
+    void stepHistory(bool forward);
+};

@@ -1,0 +1,73 @@
+#include "SingleInstance.h"
+
+#include "App_Texts.h"
+
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+
+QString InstanceServerName() {
+#ifdef Q_OS_WIN
+    const QString user = qEnvironmentVariable("USERNAME");
+    return QStringLiteral("Plumo-") + user;
+#else
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir(runtime).exists())
+        return QDir(runtime).filePath(QStringLiteral("Plumo.instance"));
+    return QDir(QDir::tempPath())
+        .filePath(QStringLiteral("Plumo-%1.instance").arg(qEnvironmentVariable("USER")));
+#endif
+}
+
+bool ActivateRunningInstance(int timeoutMs) {
+    QLocalSocket socket;
+    socket.connectToServer(InstanceServerName());
+    if (!socket.waitForConnected(timeoutMs)) return false;
+    socket.write(AppTexts::MessageActivate);
+    socket.write("\n");
+    const bool sent = socket.waitForBytesWritten(timeoutMs);
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(timeoutMs);
+    return sent;
+}
+
+TInstanceServer::TInstanceServer(QObject* parent)
+    : QObject(parent), server_(new QLocalServer(this)) {
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server_, &QLocalServer::newConnection, this, &TInstanceServer::accept);
+}
+
+TInstanceServer::~TInstanceServer() {
+    server_->close();
+}
+
+bool TInstanceServer::Listen() {
+    // A live instance answers. Listening with access options would silently take its name
+    // over (the socket is made aside and renamed over the old one), so it is asked first.
+    const QString name = InstanceServerName();
+    QLocalSocket probe;
+    probe.connectToServer(name);
+    if (probe.waitForConnected(200)) return false;
+    // A socket file without a listener is a leftover of an instance that crashed.
+    QLocalServer::removeServer(name);
+    return server_->listen(name);
+}
+
+bool TInstanceServer::IsListening() const {
+    return server_->isListening();
+}
+
+void TInstanceServer::accept() {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        const auto readLines = [this, socket] {
+            while (socket->canReadLine()) {
+                if (socket->readLine().trimmed() == AppTexts::MessageActivate)
+                    emit ActivateRequested();
+            }
+        };
+        connect(socket, &QLocalSocket::readyRead, this, readLines);
+        readLines(); // what arrived with the connection
+    }
+}

@@ -1,0 +1,57 @@
+// Program entry: the program folder, the single-instance rule, the splash window, the main
+// window and the message loop. A start that fails ends the process quietly.
+#include "MainOptions.h"
+#include "Main_Frm.h"
+#include "ProgramFolders.h"
+#include "SingleInstance.h"
+#include "Splash_Frm.h"
+#include "ToolboxVars.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <exception>
+#include <memory>
+
+namespace {
+// Qt's own dialogs (colour, file, print) in French like the rest of the program.
+void InstallFrenchTranslation(QApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(translator);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Plumo"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+
+    // One instance per user unless the flag file allows several.
+    TInstanceServer server;
+    if (!MultiInstanceAllowed()) {
+        if (ActivateRunningInstance()) {
+            QApplication::restoreOverrideCursor();
+            return 0;
+        }
+        server.Listen();
+    }
+
+    int result = 0;
+    try {
+        InstallFrenchTranslation(app);
+        auto* splash = new TFrm_Splash();
+        splash->ShowNow();
+        auto window = std::make_unique<TFrm_Main>();
+        window->SetInstanceServer(&server);
+        window->show();
+        result = app.exec();
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        return 1;
+    }
+    QApplication::restoreOverrideCursor();
+    return result;
+}

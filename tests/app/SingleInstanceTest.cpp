@@ -1,0 +1,77 @@
+// The single-instance rule with real processes: this test stands for the running instance
+// and starts the program a second time.
+#include "SingleInstance.h"
+#include "App_Texts.h"
+#include "TestHome.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+// This test as the running instance, and the program started a second time.
+struct TwoStarts {
+    TInstanceServer running;
+    QSignalSpy activated{&running, &TInstanceServer::ActivateRequested};
+    QProcess second;
+
+    bool start() {
+        if (!running.Listen()) return false;
+        second.setProgram(QStringLiteral(PLUMO_EXE));
+        second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        second.start();
+        return second.waitForStarted(5000);
+    }
+    ~TwoStarts() {
+        if (second.state() == QProcess::NotRunning) return;
+        second.terminate();
+        if (!second.waitForFinished(5000)) second.kill();
+    }
+};
+} // namespace
+
+TEST(SingleInstanceTest, SecondStartBringsTheFirstForwardAndEnds) {
+    TestHome home;
+    TwoStarts starts;
+    ASSERT_TRUE(starts.start());
+    EXPECT_TRUE(starts.activated.wait(10000));
+    EXPECT_TRUE(starts.second.waitForFinished(10000));
+    EXPECT_EQ(starts.second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(starts.second.exitCode(), 0);
+    // Nothing of the second start was written in the program folder.
+    EXPECT_FALSE(QFile::exists(home.path(QStringLiteral("Plumo.Ini"))));
+}
+
+TEST(SingleInstanceTest, FlagFileAllowsASecondInstance) {
+    TestHome home;
+    home.writeFile(QString::fromUtf16(AppTexts::MultiInstanceFlag), QByteArray());
+    TwoStarts starts;
+    ASSERT_TRUE(starts.start());
+    // The second instance starts its own window and keeps running.
+    EXPECT_FALSE(starts.second.waitForFinished(3000));
+    EXPECT_EQ(starts.activated.count(), 0);
+    EXPECT_TRUE(QFile::exists(home.path(QStringLiteral("Plumo.Ini"))));
+}
+
+TEST(SingleInstanceTest, OnlyALiveInstanceHoldsTheName) {
+    TestHome home;
+    {
+        TInstanceServer first;
+        ASSERT_TRUE(first.Listen());
+        TInstanceServer second;
+        EXPECT_FALSE(second.Listen());
+    }
+    EXPECT_FALSE(ActivateRunningInstance(200));
+#ifndef Q_OS_WIN
+    // What an instance that crashed leaves behind does not block the next start.
+    QFile leftover(InstanceServerName());
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.close();
+#endif
+    TInstanceServer next;
+    EXPECT_TRUE(next.Listen());
+    QSignalSpy activated(&next, &TInstanceServer::ActivateRequested);
+    EXPECT_TRUE(ActivateRunningInstance(1000));
+    EXPECT_TRUE(activated.wait(2000));
+}
