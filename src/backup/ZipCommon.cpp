@@ -3,6 +3,7 @@
 #include "TextCodec.h"
 
 #include <QFile>
+#include <QTimeZone>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -31,7 +32,7 @@ QDateTime ExtendedTimestamp(zip_t* archive, zip_uint64_t index) {
     if (!data || length < 5 || !(data[0] & 0x01)) return {};
     const qint32 seconds = qint32(quint32(data[1]) | quint32(data[2]) << 8 |
                                   quint32(data[3]) << 16 | quint32(data[4]) << 24);
-    return QDateTime::fromSecsSinceEpoch(seconds);
+    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
 }
 } // namespace
 
@@ -91,7 +92,7 @@ bool ReadZipEntryInfo(zip_t* archive, zip_uint64_t index, TZipEntryInfo& info) {
     if (e.Modified.isValid())
         info.TimeStep = 1;
     else if (st.valid & ZIP_STAT_MTIME)
-        e.Modified = QDateTime::fromSecsSinceEpoch(st.mtime);
+        e.Modified = QDateTime::fromSecsSinceEpoch(st.mtime, QTimeZone::utc());
     e.IsDir = e.Name.endsWith(u'/');
 
     zip_uint8_t opsys = 0;

@@ -44,7 +44,8 @@ QString DecodeZipText(const char* bytes, qsizetype length);
 // the entry header has a 2-second step and no time zone).
 constexpr zip_uint16_t ExtendedTimestampId = 0x5455;
 
-// What an entry's header says; TimeStep is 1 second when the extended timestamp was
+// What an entry's header says (times in UTC: converting every entry's time to local time
+// reads the system's time zone each time); TimeStep is 1 second when the extended timestamp was
 // found, else the 2 seconds of the DOS time.
 struct TZipEntryInfo {
     TZipEntry Entry;
@@ -54,9 +55,10 @@ struct TZipEntryInfo {
 };
 bool ReadZipEntryInfo(zip_t* archive, zip_uint64_t index, TZipEntryInfo& info);
 
-// libzip sets up a fresh compression state (about 270 KB) for every entry; glibc would give
-// that memory back to the system after each entry and fault it in again for the next one,
-// which more than doubles the time of a backup. Asks the allocator to keep it (once).
+// libzip sets up a fresh compression state (about 270 KB; less to decompress) for every
+// entry; glibc would give that memory back to the system after each entry and fault it in
+// again for the next one, which more than doubles the time of a backup. Asks the allocator
+// to keep it (once).
 void KeepCompressionMemory();
 
 // The permissions of a Unix mode.

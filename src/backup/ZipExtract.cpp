@@ -12,7 +12,7 @@
 #include <system_error>
 
 namespace {
-constexpr qint64 ChunkSize = 256 * 1024;
+constexpr qint64 ChunkSize = 64 * 1024;
 
 // The folder names and file name of a stored path; empty when the path is absolute, holds
 // a drive, an empty, "." or ".." component, or any character a name may not hold.
@@ -33,22 +33,14 @@ std::error_code RenamePath(const QString& from, const QString& to) {
     return ec;
 }
 
-// Puts the complete Temp file at Target. An existing target is first moved aside and
-// removed once the new file is in place (and comes back if that fails): renaming straight
-// over an existing file makes ext4 flush the new file at once, which multiplies the time
-// of a restore over an existing base many times over.
-QString PutInPlace(const QString& temp, const QString& target) {
-    const QFileInfo existing(target);
-    const bool replace = existing.exists() || existing.isSymLink();
-    const QString aside = temp + QStringLiteral(".old");
-    if (replace)
-        if (const std::error_code ec = RenamePath(target, aside))
-            return QString::fromLocal8Bit(ec.message());
-    if (const std::error_code ec = RenamePath(temp, target)) {
-        if (replace) RenamePath(aside, target);
+// Puts the complete Temp file at Target. An existing target is removed just before:
+// renaming straight over an existing file makes ext4 flush the new file at once, which
+// multiplies the time of a restore over an existing base many times over.
+QString PutInPlace(const QString& temp, const QString& target, bool replace) {
+    if (replace && !QFile::remove(target))
+        return QStringLiteral("impossible de remplacer le fichier existant");
+    if (const std::error_code ec = RenamePath(temp, target))
         return QString::fromLocal8Bit(ec.message());
-    }
-    if (replace) QFile::remove(aside);
     return {};
 }
 
@@ -57,7 +49,8 @@ public:
     TExtractor(zip_t* archive, const QString& root, TOverwriteMode mode,
                const TZipProgress& progress)
         : archive_(archive), root_(root), mode_(mode), progress_(progress),
-          tempName_(QStringLiteral(".plumo-%1.part").arg(QCoreApplication::applicationPid())) {}
+          tempName_(QStringLiteral(".plumo-%1.part").arg(QCoreApplication::applicationPid())),
+          buffer_(ChunkSize, Qt::Uninitialized) {}
 
     TZipResult Run();
 
@@ -67,6 +60,7 @@ private:
     TOverwriteMode mode_;
     const TZipProgress& progress_;
     QString tempName_;
+    QByteArray buffer_;
     QSet<QString> checkedDirs_; // folders below root_ known to be real folders
     qint64 total_ = 0;
     qint64 done_ = 0;
@@ -79,7 +73,7 @@ private:
     TDir EnsureDir(const QStringList& parts, qsizetype count);
     bool Replaces(const QFileInfo& target, const TZipEntryInfo& info) const;
     bool ExtractEntry(zip_uint64_t index, const TZipEntryInfo& info, const QString& dir,
-                      const QString& fileName);
+                      const QString& fileName, bool replace);
     void Fail(const QString& error) {
         result_.Status = TZipStatus::Failed;
         result_.Error = error;
@@ -116,30 +110,21 @@ TExtractor::TDir TExtractor::EnsureDir(const QStringList& parts, qsizetype count
 }
 
 bool TExtractor::Replaces(const QFileInfo& target, const TZipEntryInfo& info) const {
+    if (mode_ == TOverwriteMode::Always) return true;
+    if (mode_ == TOverwriteMode::Never) return false;
     const QDateTime archived = info.Entry.Modified;
     const QDateTime existing = target.lastModified();
+    if (!archived.isValid() || !existing.isValid()) return false;
     // Times within the stored time's step are the same time.
-    const qint64 diff = archived.isValid() && existing.isValid()
-                            ? archived.toSecsSinceEpoch() - existing.toSecsSinceEpoch()
-                            : 0;
-    const bool same = diff > -info.TimeStep && diff < info.TimeStep;
-    switch (mode_) {
-    case TOverwriteMode::Always:
-        return true;
-    case TOverwriteMode::Never:
-        return false;
-    case TOverwriteMode::IfNewer:
-        return !same && diff > 0;
-    case TOverwriteMode::IfOlder:
-        return !same && diff < 0;
-    }
-    return false;
+    const qint64 diff = archived.toSecsSinceEpoch() - existing.toSecsSinceEpoch();
+    if (diff > -info.TimeStep && diff < info.TimeStep) return false;
+    return mode_ == TOverwriteMode::IfNewer ? diff > 0 : diff < 0;
 }
 
 // Writes the entry to a temporary file of its folder and renames it over the target once
 // complete, so a failure never leaves a half-written file under the target's name.
 bool TExtractor::ExtractEntry(zip_uint64_t index, const TZipEntryInfo& info, const QString& dir,
-                              const QString& fileName) {
+                              const QString& fileName, bool replace) {
     const QString temp = dir + tempName_;
     QFile out(temp);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
@@ -157,16 +142,15 @@ bool TExtractor::ExtractEntry(zip_uint64_t index, const TZipEntryInfo& info, con
         Fail(info.Entry.Name + QStringLiteral(" : ") + ZipErrorText(zip_get_error(archive_)));
         return false;
     }
-    QByteArray buffer(ChunkSize, Qt::Uninitialized);
     QString error;
     for (;;) {
-        const zip_int64_t n = zip_fread(in, buffer.data(), zip_uint64_t(buffer.size()));
+        const zip_int64_t n = zip_fread(in, buffer_.data(), zip_uint64_t(buffer_.size()));
         if (n < 0) {
             error = ZipErrorText(zip_file_get_error(in));
             break;
         }
         if (n == 0) break;
-        if (out.write(buffer.constData(), n) != n) {
+        if (out.write(buffer_.constData(), n) != n) {
             error = QStringLiteral("écriture impossible (disque plein ?)");
             break;
         }
@@ -187,7 +171,7 @@ bool TExtractor::ExtractEntry(zip_uint64_t index, const TZipEntryInfo& info, con
                                             ~(QFile::WriteOwner | QFile::WriteUser |
                                               QFile::WriteGroup | QFile::WriteOther));
         }
-        error = PutInPlace(temp, dir + fileName);
+        error = PutInPlace(temp, dir + fileName, replace);
     }
     if (!error.isEmpty()) {
         QFile::remove(temp);
@@ -234,9 +218,12 @@ TZipResult TExtractor::Run() {
         if (e.IsDir) continue;
         const QString folder = root_ + QStringList(parts.mid(0, dirCount)).join(u'/') +
                                (dirCount > 0 ? QStringLiteral("/") : QString());
+        // The link test first: its one lstat answers every later question.
         const QFileInfo target(folder + parts.last());
-        if (target.exists() || target.isSymLink()) {
-            if (target.isDir() && !target.isSymLink()) {
+        const bool link = target.isSymLink();
+        const bool exists = link || target.exists();
+        if (exists) {
+            if (!link && target.isDir()) {
                 result_.Rejected.append(e.Name);
                 Report(e.Size);
                 continue;
@@ -247,7 +234,7 @@ TZipResult TExtractor::Run() {
                 continue;
             }
         }
-        if (!ExtractEntry(zip_uint64_t(i), info, folder, parts.last())) return result_;
+        if (!ExtractEntry(zip_uint64_t(i), info, folder, parts.last(), exists)) return result_;
         ++result_.Files;
     }
     if (interrupted_) {
@@ -274,6 +261,7 @@ TZipResult ExtractArchive(const QString& archivePath, const QString& destDir, TO
         result.Error = QStringLiteral("dossier impossible à créer : ") + root;
         return result;
     }
+    KeepCompressionMemory();
     TExtractor extractor(archive.get(), root, mode, progress);
     return extractor.Run();
 }
