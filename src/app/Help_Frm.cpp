@@ -4,6 +4,7 @@
 #include "MessageForm_Frm.h"
 
 #include <QKeyEvent>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -48,8 +49,15 @@ TFrm_Help::TFrm_Help(QWidget* parent)
 
 void TFrm_Help::ShowText(const QString& text, const QPoint& at) {
     text_ = text;
-    browser_->setHtml(HelpTextToHtml(text));
-    const int height = qBound(120, int(browser_->document()->size().height()) + 24, 520);
+    const QString html = HelpTextToHtml(text);
+    browser_->setHtml(html);
+    // The height the text needs at the window's width, measured on a document of its own.
+    QTextDocument measure;
+    measure.setDefaultFont(browser_->font());
+    measure.setDocumentMargin(browser_->document()->documentMargin());
+    measure.setHtml(html);
+    measure.setTextWidth(width() - 2 * browser_->frameWidth());
+    const int height = qBound(120, int(measure.size().height()) + 4, 520);
     resize(width(), height);
     move(at + QPoint(12, 12));
     KeepOnMonitor(this);

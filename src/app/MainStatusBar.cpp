@@ -3,7 +3,6 @@
 #include "App_Texts.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QPainter>
 #include <QToolTip>
 
@@ -66,10 +65,15 @@ QRect TMainStatusBar::PanelRect(int index) const {
 
 void TMainStatusBar::Refresh() {
     const QString clock =
-        QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+        QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
     if (clock != clock_) {
         clock_ = clock;
-        update(PanelRect(0));
+        // The panel grows when the font needs more room than its 120 pixels.
+        QFont bold = font();
+        bold.setBold(true);
+        const int needed = QFontMetrics(bold).horizontalAdvance(clock_) + 12;
+        if (needed > widths_[0]) widths_[0] = needed;
+        update();
     }
     const TKeyLocks locks = ReadKeyLocks();
     const bool insert = InsertMode ? InsertMode() : true;

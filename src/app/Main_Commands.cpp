@@ -27,6 +27,8 @@ void TFrm_Main::RefreshCommands() {
         b->setEnabled(rows);
     Dxb_Save->setEnabled(noteShown);
     Dxb_Save->setVisible(noteShown);
+    sepSave_->setVisible(open && noteShown);
+    sepPage_->setVisible(open && noteRow);
 
     NotebookProtected = FocusedNotebookProtected();
     const bool locked = NotebookProtected && !open;

@@ -124,6 +124,7 @@ void TFrm_Main::LoadSelectedNote(bool noPrompt) {
             } else {
                 ClearEditor();
                 ReadNoteFile(*Chp_Rtf->document(), path);
+                Chp_Rtf->moveCursor(QTextCursor::Start);
                 // 7. Show the note.
                 Pan_Text->show();
                 SetLabel(Mnu_Pg, Dxb_Page, key.Page);

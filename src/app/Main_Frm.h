@@ -254,6 +254,8 @@ protected:
 
 private:
     bool hourglass_ = false;
+    QAction* sepSave_ = nullptr; // separators of Mnu_Pg, shown with the items they part
+    QAction* sepPage_ = nullptr;
     bool inTray_ = false;
     bool balloonShown_ = false; // the start-hint timer's Tag
     bool closing_ = false;

@@ -134,6 +134,8 @@ void TFrm_Main::createLayout() {
 
     Stb_1 = new TMainStatusBar(this);
     Stb_1->SetPanelWidth(4, 0);
+    Stb_1->HintText = [this] { return StatusHintText(); };
+    Stb_1->InsertMode = [this] { return !Chp_Rtf->overwriteMode(); };
     setStatusBar(Stb_1);
     FormHelp1 = new TFrm_Help(this);
     createTray();
@@ -349,9 +351,9 @@ void TFrm_Main::createNoteArea() {
     Mnu_Pg->setToolButtonStyle(Qt::ToolButtonIconOnly);
     Dxb_Base2 = Mnu_Pg->addWidget(NewNameLabel(Mnu_Pg, QStringLiteral("Dxb_Base2")));
     Dxb_Base2->setObjectName(QStringLiteral("Dxb_Base2"));
-    Mnu_Pg->addSeparator();
+    sepSave_ = Mnu_Pg->addSeparator();
     Mnu_Pg->addAction(Dxb_Save);
-    Mnu_Pg->addSeparator();
+    sepPage_ = Mnu_Pg->addSeparator();
     Dxb_Page = Mnu_Pg->addWidget(NewNameLabel(Mnu_Pg, QStringLiteral("Dxb_Page")));
     Dxb_Page->setObjectName(QStringLiteral("Dxb_Page"));
     column->addWidget(Mnu_Pg);
