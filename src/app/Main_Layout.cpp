@@ -387,6 +387,11 @@ void TFrm_Main::createNoteArea() {
 
     rruler1 = new TrRuler(Pan_Text);
     rruler1->setObjectName(QStringLiteral("rruler1"));
+    rruler1->OnTabChange = [this](TrRuler*, const QString&, int) {
+        if (Tag == 0) return;
+        rruler1->ApplyIndents();
+        RefreshCommands();
+    };
     textColumn->addWidget(rruler1);
     Chp_Rtf = new TNoteEditor(Pan_Text);
     Chp_Rtf->setObjectName(QStringLiteral("Chp_Rtf"));
