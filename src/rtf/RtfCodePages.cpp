@@ -316,10 +316,6 @@ const RtfCodePage& RtfCodePageFor(int codePage) {
     return r.pages[0];
 }
 
-bool RtfHasCodePage(int codePage) {
-    return registry().find(codePage) != nullptr;
-}
-
 int RtfCharsetCodePage(int charset, int documentCodePage, bool symbolFontName) {
     switch (charset) {
     case 0:

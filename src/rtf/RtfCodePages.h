@@ -22,7 +22,6 @@ struct RtfCodePage {
 
 // The table for a Windows code page number; pages without a table give Windows-1252.
 const RtfCodePage& RtfCodePageFor(int codePage);
-bool RtfHasCodePage(int codePage);
 
 // The code page of a font charset (\fcharsetN). Charsets 0 and 1 use the document's
 // code page (\ansicpg); charset 2 is a symbol font.

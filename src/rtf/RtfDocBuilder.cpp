@@ -57,7 +57,8 @@ RtfDocBuilder::~RtfDocBuilder() = default;
 void RtfDocBuilder::finish() {
     flushRun();
     // A last paragraph without its \par still takes its paragraph formatting.
-    if (!m_pendingBreak && (m_cursor.block().length() > 1 || m_cursor.block().position() > 0))
+    if (!m_pendingBreak && !(m_table && !m_cellOpen) &&
+        (m_cursor.block().length() > 1 || m_cursor.block().position() > 0))
         applyBlock();
     m_cursor.endEditBlock();
 }
@@ -138,7 +139,7 @@ void RtfDocBuilder::onWord(RtfKw kw, int param, bool hasParam) {
         return;
     }
     if (dest != RtfDest::Body) {
-        listWord(dest, kw, param, hasParam);
+        listWord(dest, kw, param);
         return;
     }
     switch (kw) {
@@ -401,7 +402,7 @@ void RtfDocBuilder::pnWord(RtfKw kw, int param) {
     }
 }
 
-void RtfDocBuilder::listWord(RtfDest dest, RtfKw kw, int param, bool) {
+void RtfDocBuilder::listWord(RtfDest dest, RtfKw kw, int param) {
     if (dest == RtfDest::ListOverride) {
         if (kw == RtfKw::listid)
             m_overrideId = param;
@@ -744,14 +745,14 @@ void RtfDocBuilder::onPicture(RtfPicture&& pict) {
         name = resourceName(bytes);
         if (!m_resources.contains(name)) {
             m_doc.addResource(QTextDocument::ImageResource, QUrl(name), bytes);
-            m_resources.insert(name, true);
+            m_resources.insert(name);
         }
     } else {
         const QSize box = size.toSize();
         name = QStringLiteral("rtfpict:placeholder-%1x%2").arg(box.width()).arg(box.height());
         if (!m_resources.contains(name)) {
             m_doc.addResource(QTextDocument::ImageResource, QUrl(name), RtfPlaceholderImage(box));
-            m_resources.insert(name, true);
+            m_resources.insert(name);
         }
     }
     QTextImageFormat f;

@@ -4,7 +4,7 @@
 #include "RtfParser.h"
 
 #include <QHash>
-#include <QImage>
+#include <QSet>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -83,7 +83,7 @@ private:
     State& top() { return m_states.back(); }
     void charWord(RtfKw kw, int param, bool hasParam);
     bool paraWord(RtfKw kw, int param, bool hasParam);
-    void listWord(RtfDest dest, RtfKw kw, int param, bool hasParam);
+    void listWord(RtfDest dest, RtfKw kw, int param);
     void pnWord(RtfKw kw, int param);
 
     void ensureContext();
@@ -135,5 +135,5 @@ private:
     QTextList* m_pnList = nullptr;
     PnProps m_pnListProps;
 
-    QHash<QString, bool> m_resources;
+    QSet<QString> m_resources; // pictures already added to the document
 };

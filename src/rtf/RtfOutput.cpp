@@ -8,8 +8,11 @@
 
 namespace {
 
-// Lines are broken before a control word or a space once they reach this length.
+// Lines are broken before a control word, an escape or a space once they reach this
+// length, and anywhere in a word that would take them past the second one (a line break
+// in the text is no text to any reader).
 constexpr int kLineLength = 200;
+constexpr int kMaxLineLength = 250;
 constexpr int kHexPerLine = 128;
 constexpr char kHexDigits[] = "0123456789abcdef";
 
@@ -63,6 +66,7 @@ void RtfOutput::newLine() {
 }
 
 void RtfOutput::byte(unsigned char b) {
+    breakIfLong();
     const char esc[4] = {'\\', '\'', kHexDigits[b >> 4], kHexDigits[b & 15]};
     m_out.append(esc, 4);
     m_column += 4;
@@ -72,6 +76,7 @@ void RtfOutput::byte(unsigned char b) {
 void RtfOutput::unicode(char16_t c) {
     // \uN takes a signed 16-bit value; the '?' after it is the fallback (\uc1). The space
     // before it is only a delimiter, but some readers skip one character too many without it.
+    breakIfLong();
     char buf[16];
     const int n = std::snprintf(buf, sizeof buf, "\\u%d ?", int(std::int16_t(c)));
     m_out.append(buf, n);
@@ -82,7 +87,7 @@ void RtfOutput::unicode(char16_t c) {
 void RtfOutput::text(QStringView text, bool symbolFont) {
     for (const QChar qc : text) {
         const char16_t c = qc.unicode();
-        if (c == u' ' && m_column >= kLineLength) newLine();
+        if ((c == u' ' && m_column >= kLineLength) || m_column >= kMaxLineLength) newLine();
         if (c >= 0x20 && c < 0x7F && !symbolFont) {
             if (c == u'\\' || c == u'{' || c == u'}') {
                 const char esc[2] = {'\\', char(c)};

@@ -1,7 +1,7 @@
-// QTextDocument -> RTF. The body is written first while the font, colour and list tables
-// fill up, then the header is put in front of it. Formatting is written as changes to
-// the state a reader keeps, so that reading our output and writing it again gives the
-// same bytes.
+// QTextDocument -> RTF. A first pass over the blocks fills the font, colour and list
+// tables for the header; the body follows. Formatting is written as changes to the state
+// a reader keeps, always in the same way, so that reading our output and writing it
+// again gives the same bytes.
 #include "Rtf.h"
 #include "RtfLists.h"
 #include "RtfOutput.h"

@@ -2,6 +2,7 @@
 #include "RtfPicture.h"
 #include "RtfTestUtil.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextList>
@@ -458,6 +459,95 @@ TEST(RtfRead, MutatedNotesAreReadWithoutTrouble) {
             RtfRead(bytes, doc);
             RtfWrite(doc);
             RtfToPlainText(bytes);
+        }
+    }
+}
+
+namespace {
+
+QByteArray le(quint32 v, int bytes = 4) {
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((v >> (8 * i)) & 0xFF));
+    return out;
+}
+
+// A 4 x 2 bottom-up 24-bit DIB of one colour.
+QByteArray dib(QColor c) {
+    QByteArray d = le(40) + le(4) + le(2) + le(1, 2) + le(24, 2) + QByteArray(24, '\0');
+    for (int i = 0; i < 8; ++i)
+        d += QByteArray(1, char(c.blue())) + char(c.green()) + char(c.red());
+    return d;
+}
+
+// An enhanced metafile that only stretches that DIB.
+QByteArray emf(QColor c) {
+    const QByteArray bitmap = dib(c);
+    QByteArray header = le(1) + le(88) + QByteArray(32, '\0') + le(0x464D4520u);
+    header += QByteArray(88 - header.size(), '\0');
+    QByteArray stretch = le(81) + le(quint32(80 + bitmap.size())) + QByteArray(40, '\0');
+    stretch += le(80) + le(40) + le(120) + le(quint32(bitmap.size() - 40)) + QByteArray(16, '\0');
+    stretch += bitmap;
+    return header + stretch + le(14) + le(20) + QByteArray(12, '\0');
+}
+
+QByteArray jpeg(QColor c) {
+    QImage img(4, 2, QImage::Format_RGB32);
+    img.fill(c);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPEG", 100);
+    return bytes;
+}
+
+} // namespace
+
+// Every kind of picture is shown at its size; bitmaps are written back as PNG, the rest
+// as they came.
+TEST(RtfRead, PicturesOfEveryKind) {
+    const QColor green(0x30, 0xA0, 0x20);
+    const QByteArray topDown24 = QByteArray("\x20\xA0\x30", 3).repeated(4).repeated(2);
+    struct Case {
+        QByteArray words;
+        QByteArray data;
+        bool drawn;
+        int writtenKind;
+    } cases[] = {
+        {"\\dibitmap0", dib(green), true, RtfPicture::Png},
+        {"\\wbitmap0\\wbmbitspixel24\\wbmplanes1\\wbmwidthbytes12\\picw4\\pich2", topDown24, true,
+         RtfPicture::Png},
+        {"\\emfblip", emf(green), true, RtfPicture::Emf},
+        {"\\jpegblip", jpeg(green), true, RtfPicture::Jpeg},
+        {"\\pngblip", jpeg(green), true, RtfPicture::Png}, // the bytes say what they are
+        {"\\pngblip", "not a picture", false, RtfPicture::Png},
+        {"\\pmmetafile8", "\x01\x02", false, RtfPicture::PmMetafile},
+    };
+    for (const Case& c : cases) {
+        const QByteArray rtf =
+            RtfWrap("{\\pict" + c.words + "\\picwgoal60\\pichgoal30 " + c.data.toHex() + "}");
+        const auto doc = RtfDoc(rtf);
+        const auto pictures = images(*doc);
+        ASSERT_EQ(pictures.size(), 1u) << c.words.constData();
+        EXPECT_DOUBLE_EQ(pictures[0].width(), 4);
+        const QVariant res = doc->resource(QTextDocument::ImageResource, QUrl(pictures[0].name()));
+        QImage img = res.value<QImage>();
+        if (res.userType() == QMetaType::QByteArray) img.loadFromData(res.toByteArray());
+        if (c.drawn) {
+            ASSERT_EQ(img.size(), QSize(4, 2)) << c.words.constData();
+            const QColor px = img.pixelColor(1, 1);
+            EXPECT_LE(std::abs(px.green() - green.green()) + std::abs(px.red() - green.red()), 12)
+                << c.words.constData();
+        } else {
+            EXPECT_EQ(img.pixelColor(0, 0), QColor(0x90, 0x90, 0x90)) << "placeholder border";
+        }
+        // Written back: bitmaps as PNG, everything else with its own bytes.
+        const auto again = images(*RtfDoc(RtfWrite(*doc)));
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_EQ(again[0].intProperty(RtfPictureKind), c.writtenKind) << c.words.constData();
+        if (c.writtenKind != RtfPicture::Png || !c.drawn) {
+            EXPECT_EQ(again[0].property(RtfPictureData).toByteArray(), c.data)
+                << c.words.constData();
         }
     }
 }

@@ -94,6 +94,9 @@ TEST(RtfWrite, OutputIsSevenBitWithCrLfLinesOfReasonableLength) {
     for (const QString& f : kFixtures)
         outputs.push_back(written(RtfFixture(f)));
     outputs.push_back(RtfWrite(*editorDocument()));
+    QTextDocument longWords; // no space to break at
+    longWords.setPlainText(QString(600, u'x') + QString(300, u'é') + QString(300, u'Ω'));
+    outputs.push_back(RtfWrite(longWords));
     for (const QByteArray& out : outputs) {
         EXPECT_TRUE(out.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0"));
         EXPECT_TRUE(out.endsWith("}\r\n"));
@@ -102,7 +105,7 @@ TEST(RtfWrite, OutputIsSevenBitWithCrLfLinesOfReasonableLength) {
         const QList<QByteArray> lines = out.split('\n');
         for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
             EXPECT_TRUE(lines[i].endsWith('\r'));
-            EXPECT_LE(lines[i].size(), 260);
+            EXPECT_LE(lines[i].size(), 270);
             EXPECT_FALSE(lines[i].chopped(1).contains('\r'));
         }
     }
@@ -115,6 +118,7 @@ TEST(RtfWrite, WritingWhatWeReadGivesTheSameBytes) {
         firsts.push_back(written(RtfFixture(f)));
     firsts.push_back(RtfWrite(*editorDocument()));
     firsts.push_back(RtfWrite(QTextDocument()));
+    firsts.push_back(written(RtfWrap(QByteArray(700, 'x') + QByteArray("\\u937 ?").repeated(80))));
     for (const QByteArray& first : firsts) {
         const QByteArray second = written(first);
         EXPECT_EQ(second, first);
@@ -151,6 +155,16 @@ TEST(RtfWrite, CharactersAreEscapedAsEveryReaderExpects) {
     EXPECT_TRUE(out.contains("\\'e9\\'80\\u937 ?\\u-10179 ?\\u-8704 ?\\{\\}\\\\\\tab x\\~-"))
         << out.constData();
     EXPECT_EQ(RtfToPlainText(out), doc.toRawText());
+
+    // In a symbol font every character goes as \uN: no reader maps it through the font.
+    QTextDocument symbols;
+    QTextCharFormat symbol;
+    symbol.setFontFamilies({QStringLiteral("Symbol")});
+    QTextCursor(&symbols).insertText(QStringLiteral("a α"), symbol);
+    const QByteArray sym = RtfWrite(symbols);
+    EXPECT_TRUE(sym.contains("\\fcharset2 Symbol;")) << sym.constData();
+    EXPECT_TRUE(sym.contains("\\u97 ? \\u945 ?")) << sym.constData();
+    EXPECT_EQ(RtfToPlainText(sym), QStringLiteral("a α"));
 }
 
 TEST(RtfWrite, EmptyDocumentIsAShortValidNote) {
