@@ -465,7 +465,7 @@ void Writer::writeBlock(const QTextBlock& block, bool inCell, bool lastInCell) {
     if (inCell)
         o.word("intbl");
     else if (!m_firstBlock && (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
-        o.word("page");
+        o.word("pagebb"); // LibreOffice ignores \page right after a table
     m_firstBlock = false;
     writeParagraphProps(bf, list);
     if (list) writeListMarker(block, list);
