@@ -115,7 +115,11 @@ bool ReadZipEntryInfo(zip_t* archive, zip_uint64_t index, TZipEntryInfo& info) {
 
 void KeepCompressionMemory() {
 #if defined(__GLIBC__)
-    static const bool done = [] { return mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024) == 1; }();
+    // Blocks of the state (up to 128 KB each) come from the heap, which is not trimmed.
+    static const bool done = [] {
+        return mallopt(M_MMAP_THRESHOLD, 1024 * 1024) == 1 &&
+               mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024) == 1;
+    }();
     Q_UNUSED(done);
 #endif
 }
