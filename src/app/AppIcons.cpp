@@ -13,7 +13,7 @@ const QColor Ink(40, 40, 40);
 const QColor Cover(33, 82, 145);
 const QColor CoverLight(74, 132, 204);
 const QColor Paper(252, 250, 240);
-const QColor Quill(250, 250, 246);
+const QColor Quill(214, 226, 242);
 const QColor QuillShade(196, 170, 98);
 
 QPixmap Canvas(int size) {

@@ -4,8 +4,8 @@
 #include "MessageForm_Frm.h"
 
 #include <QKeyEvent>
-#include <QTextDocument>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 QString HelpTextToHtml(const QString& text) {

@@ -64,8 +64,7 @@ QRect TMainStatusBar::PanelRect(int index) const {
 }
 
 void TMainStatusBar::Refresh() {
-    const QString clock =
-        QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    const QString clock = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
     if (clock != clock_) {
         clock_ = clock;
         // The panel grows when the font needs more room than its 120 pixels.

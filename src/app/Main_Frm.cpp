@@ -87,9 +87,8 @@ TFrm_Main::TFrm_Main(QWidget* parent) : QMainWindow(parent) {
 
     // 9. Tree: ascending chapters, empty names, per-chapter counts.
     SetGlyphLu(Nbt_Ordre, GlyphSortAscending);
-    Dxb_Base->clear();
-    for (QAction* a : {Dxb_Base2, Dxb_Page})
-        if (auto* label = qobject_cast<QLabel*>(Mnu_Pg->widgetForAction(a))) label->clear();
+    ShowNotebookName(QString());
+    if (auto* label = qobject_cast<QLabel*>(Mnu_Pg->widgetForAction(Dxb_Page))) label->clear();
     const bool counts = IniReadBool(BkList, NBreChaps, false);
     Nbt_ShowRowFooter->setChecked(counts);
     Dbg_Bk->SetShowRowFooter(counts);

@@ -191,6 +191,8 @@ public:
     void OpenNotebook(bool keepPosition, QString chapter = QString(), int rowOffset = 0,
                       QString ext = QString(), QString page = QString());
     void CloseNotebookView();
+    // The open notebook's name in the menu bar and in the tool bar.
+    void ShowNotebookName(const QString& name);
     void Dxb_ProtClick();
     void Dxb_ExtendClick();
     // The focused notebook row; -1 when none.

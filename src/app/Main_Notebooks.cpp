@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QToolBar>
 
 namespace T = AppTexts;
@@ -176,11 +177,18 @@ void TFrm_Main::OpenNotebook(bool keepPosition, QString chapter, int rowOffset, 
     }
     Dbg_Bk->EndUpdate();
     Tag = saved;
-    Dxb_Base->setText(CurrentNotebook);
-    if (auto* label = qobject_cast<QLabel*>(Mnu_Pg->widgetForAction(Dxb_Base2)))
-        label->setText(CurrentNotebook);
+    ShowNotebookName(CurrentNotebook);
     Dbg_LB->viewport()->update();
     Dbg_Bk->viewport()->update();
+}
+
+void TFrm_Main::ShowNotebookName(const QString& name) {
+    Dxb_Base->setText(name);
+    Dxb_Base->adjustSize();
+    // The menu bar places its corner item again only when it is set again.
+    Main->setCornerWidget(Dxb_Base, Qt::TopRightCorner);
+    if (auto* label = qobject_cast<QLabel*>(Mnu_Pg->widgetForAction(Dxb_Base2)))
+        label->setText(name);
 }
 
 void TFrm_Main::CloseNotebookView() {
@@ -194,8 +202,7 @@ void TFrm_Main::CloseNotebookView() {
     OrderFile.clear();
     NotebookProtected = false;
     ChapterCount = 0;
-    Dxb_Base->clear();
-    if (auto* label = qobject_cast<QLabel*>(Mnu_Pg->widgetForAction(Dxb_Base2))) label->clear();
+    ShowNotebookName(QString());
     SetChapterOrder(false);
     Dbg_Bk->BeginUpdate();
     Memd_BK.Close();

@@ -45,13 +45,14 @@ int main(int argc, char** argv) {
         auto* splash = new TFrm_Splash();
         splash->ShowNow();
         auto window = std::make_unique<TFrm_Main>();
+        // From here the window keeps the hourglass until its first note is shown.
+        QApplication::restoreOverrideCursor();
         window->SetInstanceServer(&server);
         window->show();
         result = app.exec();
     } catch (...) {
-        QApplication::restoreOverrideCursor();
+        // A failed start ends quietly.
         return 1;
     }
-    QApplication::restoreOverrideCursor();
     return result;
 }
