@@ -1,7 +1,9 @@
 // The main window driven headless: start-up choices, the close, the notebook list, the tree,
 // the editor's write-back and the commands it offers.
+#include "App_Texts.h"
 #include "CtrlMdp_Frm.h"
 #include "Dialogs.h"
+#include "Help_Frm.h"
 #include "MainFixture.h"
 #include "MainStatusBar.h"
 #include "NoteEditor.h"
@@ -13,6 +15,7 @@
 #include "dxDBGridLu.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -384,4 +387,66 @@ TEST_F(MainWindowTest, WindowKeys) {
     start();
     EXPECT_FALSE(main->FormKeyDown(Qt::Key_F7, Qt::NoModifier));
     EXPECT_FALSE(main->FormKeyDown(Qt::Key_F8, Qt::NoModifier));
+}
+
+TEST_F(MainWindowTest, OptionsFollowTheFilesOnDisk) {
+    SetStartSettings(QStringLiteral("Alpha"));
+    start();
+    struct Option {
+        QAction* action;
+        QString file;
+    };
+    const QList<Option> options = {
+        {main->Dxb_Multi, home.path(QStringLiteral("PlumoMulti.txt"))},
+        {main->Dxb_Desktop, home.root() + QStringLiteral("/home/Desktop/Plumo.desktop")},
+        {main->Dxb_StartW, home.root() + QStringLiteral("/home/.config/autostart/Plumo.desktop")},
+    };
+    for (const Option& o : options) {
+        SCOPED_TRACE(o.action->objectName().toStdString());
+        o.action->trigger();
+        EXPECT_TRUE(o.action->isChecked());
+        EXPECT_TRUE(QFileInfo::exists(o.file));
+        // Removed outside the program: the menu says so when it opens.
+        QFile::remove(o.file);
+        main->Dxb_ParamPopup();
+        EXPECT_FALSE(o.action->isChecked());
+        o.action->trigger();
+        o.action->trigger();
+        EXPECT_FALSE(QFileInfo::exists(o.file));
+    }
+
+    main->Dxb_Bulles->trigger();
+    EXPECT_FALSE(IniReadBool(App, QStringLiteral("ShowHint"), true));
+
+    const QString flag = home.path(QStringLiteral("Bases/Alpha/StartEnd.txt"));
+    main->Dxb_FilesPopup();
+    EXPECT_EQ(main->Dxb_StartEnd->text(),
+              QStringLiteral("Ouvrir le bloc-notes \" Alpha \" sur sa dernière note"));
+    EXPECT_FALSE(main->Dxb_StartEnd->isChecked());
+    main->Dxb_StartEnd->trigger();
+    EXPECT_TRUE(QFileInfo::exists(flag));
+    // The next opening shows the last note.
+    selectNotebook(QStringLiteral("Beta"));
+    selectNotebook(QStringLiteral("Alpha"));
+    EXPECT_EQ(pageShown(), QStringLiteral("Trois"));
+}
+
+TEST_F(MainWindowTest, ContextHelpOfTheControlUnderThePointer) {
+    SetStartSettings(QStringLiteral("Alpha"));
+    start();
+    struct Case {
+        QWidget* under;
+        const char16_t* help;
+    };
+    const QList<Case> cases = {{main->Dbg_Bk->viewport(), AppTexts::HelpTree},
+                               {main->Dbg_LB->viewport(), AppTexts::HelpNotebookList},
+                               {main->Chp_Rtf->viewport(), AppTexts::HelpNoteArea},
+                               {main->Nbt_CtrlSave, AppTexts::HelpCtrlSave},
+                               {main->Nbt_Expand, AppTexts::HelpWindow}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.under->objectName().toStdString());
+        QCursor::setPos(c.under->mapToGlobal(c.under->rect().center()));
+        EXPECT_TRUE(main->FormKeyDown(Qt::Key_F1, Qt::NoModifier));
+        EXPECT_EQ(main->FormHelp1->Text(), QString::fromUtf16(c.help));
+    }
 }
