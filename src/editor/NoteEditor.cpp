@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QHelpEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
@@ -22,6 +23,8 @@ namespace {
 // note itself, its modified flag and its undo history are not touched.
 class TWebAddressHighlighter : public QSyntaxHighlighter {
 public:
+    // Lives with its document: a document the editor lets go never has its formats cleared
+    // (which would lay it out again for nothing).
     TWebAddressHighlighter(QTextDocument* doc, const QColor& linkColor) : QSyntaxHighlighter(doc) {
         link_.setFontUnderline(true);
         link_.setForeground(linkColor);
@@ -51,6 +54,7 @@ TNoteEditor::TNoteEditor(QWidget* parent) : QTextEdit(parent) {
         p.setBrush(QPalette::Inactive, role, p.brush(QPalette::Active, role));
     setPalette(p);
     viewport()->setMouseTracking(true);
+    connect(document(), &QTextDocument::modificationChanged, this, &TNoteEditor::ModifiedChanged);
     LinkOpener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     SetAutoUrlDetect(true);
 }
@@ -75,15 +79,39 @@ void TNoteEditor::ClearNote(const QFont& windowFont) {
     c.setBlockCharFormat(typing);
     c.setCharFormat(typing);
     setTextCursor(c);
+    typingFormat_ = typing;
 
     document()->clearUndoRedoStacks();
     document()->setModified(false);
 }
 
 bool TNoteEditor::ReadNote(const QString& file) {
-    if (!ReadNoteFile(*document(), file)) return false;
+    // Read apart, then shown at once: the editor lays out the first screen of a new document
+    // and the rest in the background, where it would lay out all of a document filled in
+    // place. The links are found while reading, before anything is laid out.
+    QTextDocument* previous = document();
+    auto* doc = new QTextDocument(this);
+    doc->setDefaultFont(previous->defaultFont());
+    QPointer<QSyntaxHighlighter> shownLinks = highlighter_;
+    if (autoUrlDetect_) highlightLinks(doc);
+    if (!ReadNoteFile(*doc, file)) {
+        delete doc;
+        highlighter_ = shownLinks;
+        return false;
+    }
+    if (doc->isEmpty() && typingFormat_.isValid()) {
+        QTextCursor(doc).setBlockCharFormat(typingFormat_);
+        doc->clearUndoRedoStacks();
+    }
+    // The document the editor made itself goes with setDocument(), the ones given here not.
+    const bool given = previous->parent() == this;
+    setDocument(doc);
+    if (given) delete previous;
+    connect(doc, &QTextDocument::modificationChanged, this, &TNoteEditor::ModifiedChanged);
     moveCursor(QTextCursor::Start);
-    document()->setModified(false);
+    if (doc->isEmpty() && typingFormat_.isValid()) setCurrentCharFormat(typingFormat_);
+    doc->setModified(false);
+    emit ModifiedChanged(false);
     return true;
 }
 
@@ -117,19 +145,22 @@ int TNoteEditor::CaretLine() const {
 }
 
 void TNoteEditor::SetAutoUrlDetect(bool on) {
-    if (on == AutoUrlDetect()) return;
-    if (on) {
-        highlighter_ = new TWebAddressHighlighter(document(), palette().color(QPalette::Link));
-    } else {
-        delete highlighter_;
-        highlighter_ = nullptr;
-    }
+    if (on == autoUrlDetect_) return;
+    autoUrlDetect_ = on;
+    if (on)
+        highlightLinks(document());
+    else
+        delete highlighter_.data();
+}
+
+void TNoteEditor::highlightLinks(QTextDocument* doc) {
+    highlighter_ = new TWebAddressHighlighter(doc, palette().color(QPalette::Link));
 }
 
 QUrl TNoteEditor::LinkAt(const QPoint& viewportPos) const {
     const QString anchor = anchorAt(viewportPos);
     if (!anchor.isEmpty()) return QUrl(anchor, QUrl::TolerantMode);
-    if (!highlighter_) return {};
+    if (!autoUrlDetect_) return {};
     const QPointF docPos(viewportPos.x() + horizontalScrollBar()->value(),
                          viewportPos.y() + verticalScrollBar()->value());
     const int pos = document()->documentLayout()->hitTest(docPos, Qt::ExactHit);

@@ -19,6 +19,8 @@
 // turns to a hand over them while Ctrl is held.
 #include "EditorCaretState.h"
 
+#include <QPointer>
+#include <QTextCharFormat>
 #include <QTextEdit>
 #include <QUrl>
 #include <functional>
@@ -36,7 +38,10 @@ public:
     void ClearNote(const QFont& windowFont);
 
     // Reads a note file (ReadNoteFile, NoteFile.h) with the caret at the start, unmodified.
-    // False when the file cannot be read: the editor keeps what it held.
+    // False when the file cannot be read: the editor keeps what it held. The note comes in a
+    // new document (much faster to show): never keep document() across this call, and
+    // follow the editor's signals rather than the document's (ModifiedChanged).
+    // An empty note takes the typing attributes of the last ClearNote.
     bool ReadNote(const QString& file);
     // Writes the note in its form (WriteNoteFile); the modified flag is cleared on success
     // only, so a failed write is tried again by the next save.
@@ -51,7 +56,7 @@ public:
 
     // Web addresses shown as links; on by default (the hidden editor can do without).
     void SetAutoUrlDetect(bool on);
-    bool AutoUrlDetect() const { return highlighter_ != nullptr; }
+    bool AutoUrlDetect() const { return autoUrlDetect_; }
     // The address under a point of the viewport: a link of the note itself, or a web
     // address of its text. Empty when there is none.
     QUrl LinkAt(const QPoint& viewportPos) const;
@@ -61,6 +66,8 @@ public:
 signals:
     // The editor received the keyboard focus.
     void Entered();
+    // The modified flag of the shown note went up or down.
+    void ModifiedChanged(bool modified);
     // A link was opened with Ctrl + click.
     void LinkOpened(const QUrl& url);
 
@@ -73,6 +80,9 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
-    QSyntaxHighlighter* highlighter_ = nullptr;
+    bool autoUrlDetect_ = false;
+    QPointer<QSyntaxHighlighter> highlighter_; // the links of the shown document
+    QTextCharFormat typingFormat_;
+    void highlightLinks(QTextDocument* doc);
     void updatePointer(const QPoint& viewportPos, Qt::KeyboardModifiers modifiers);
 };

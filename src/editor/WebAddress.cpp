@@ -43,10 +43,18 @@ qsizetype prefixLength(QStringView match) {
     return match.mid(colon + 1).startsWith(u"//") ? colon + 3 : colon + 1;
 }
 
+// Most paragraphs hold no address: a few plain searches spare them the expression.
+bool mayHoldAddress(QStringView text) {
+    return text.contains(u"://") || text.contains(u"www.", Qt::CaseInsensitive) ||
+           text.contains(u"mailto:", Qt::CaseInsensitive) ||
+           text.contains(u"news:", Qt::CaseInsensitive);
+}
+
 } // namespace
 
 QList<TWebAddress> FindWebAddresses(QStringView text) {
     QList<TWebAddress> found;
+    if (!mayHoldAddress(text)) return found;
     auto it = addressPattern().globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();

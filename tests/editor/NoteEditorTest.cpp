@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -184,4 +185,36 @@ TEST_F(NoteEditor, ReadsAndWritesItsNoteKeepingTheModifiedFlagOnFailure) {
     EXPECT_FALSE(edit->document()->isModified());
     EXPECT_TRUE(RtfToPlainText(CryDecode(TestHome::readFile(file)))
                     .startsWith(QStringLiteral("ajout premier")));
+}
+
+TEST_F(NoteEditor, EachReadNoteShowsANewDocumentWithItsLinksAndSignals) {
+    TestHome home;
+    const QString first =
+        home.writeFile(QStringLiteral("N/Un.rtf"), "{\\rtf1\\ansi voir www.exemple.fr\\par}");
+    const QString empty = home.writeFile(QStringLiteral("N/Vide.rtf"), "");
+    QSignalSpy modified(edit, &TNoteEditor::ModifiedChanged);
+
+    edit->ClearNote(QFont(QStringLiteral("Arial"), 9));
+    QPointer<QTextDocument> before = edit->document();
+    ASSERT_TRUE(edit->ReadNote(first));
+    QPointer<QTextDocument> shown = edit->document();
+    EXPECT_NE(shown.data(), before.data());
+    QTest::qWait(0);
+    EXPECT_EQ(edit->LinkAt(pointAt(7)), QUrl(QStringLiteral("http://www.exemple.fr")));
+
+    edit->setFocus();
+    QTest::keyClicks(edit, "a");
+    ASSERT_FALSE(modified.isEmpty());
+    EXPECT_TRUE(modified.last().at(0).toBool());
+
+    // The next note replaces it; the one read before is freed.
+    ASSERT_TRUE(edit->ReadNote(empty));
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_FALSE(modified.last().at(0).toBool());
+    EXPECT_FALSE(edit->document()->isModified());
+    // An empty note is typed in with the attributes ClearNote gave.
+    QTest::keyClicks(edit, "b");
+    EXPECT_EQ(edit->CaretState().FontName, QStringLiteral("Arial"));
+    EXPECT_EQ(edit->CaretState().FontSize, 9);
+    EXPECT_TRUE(modified.last().at(0).toBool());
 }

@@ -1,0 +1,153 @@
+// Moving from one note to another in the shown editor, as the main window does it: the
+// modified note is written back, the editor cleared, the next note read, and the window
+// given the time to lay out and paint. Two notes of about 50 KB built from a generated base
+// (with a few web addresses) alternate. Beside it, in the same run, the same steps with Qt's
+// own HTML import and export instead of our note files.
+#include "NoteEditor.h"
+#include "NoteFile.h"
+#include "Rtf.h"
+#include "TextCodec.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+QTemporaryDir& workDir() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString workPath(const QString& name) {
+    return workDir().filePath(name);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Two notes of at least 50 KB: the bodies of generated notes one after the other.
+void prepare() {
+    QProcess::execute(QStringLiteral("python3"),
+                      {QStringLiteral(PLUMO_GEN_BASE), QStringLiteral("100"), workPath("base")});
+    QStringList files;
+    QDirIterator it(workPath("base"), {QStringLiteral("*.rtf")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    qsizetype next = 0;
+    for (const char* name : {"A", "B"}) {
+        QByteArray note;
+        while (note.size() < 50 * 1024 && next < files.size()) {
+            const QByteArray one = readFile(files[next++]);
+            const qsizetype start = one.indexOf("\\uc1"), end = one.lastIndexOf('}');
+            if (start < 0 || end < start) continue;
+            if (note.isEmpty()) note = one.left(start + 4);
+            note += one.mid(start + 4, end - start - 4);
+            note += "voir http://www.exemple.fr/page-" + QByteArray::number(next) + "\\par\r\n";
+        }
+        note += "}\r\n";
+        const QString stem = QString::fromLatin1(name);
+        WriteFileAtomic(workPath(stem + ".rtf"), note);
+        QTextDocument doc;
+        RtfRead(note, doc);
+        ProtectedWriter(doc, workPath(stem + ".cry"));
+        WriteFileAtomic(workPath(stem + ".html"), doc.toHtml().toUtf8());
+    }
+}
+
+// Created in main() and freed there, while the application still exists.
+std::unique_ptr<TNoteEditor> shownEditor;
+
+TNoteEditor& editor() {
+    return *shownEditor;
+}
+
+// Type one character, write the note back, show the other one.
+void BM_SwitchNote(benchmark::State& state, const char* ext, bool links) {
+    TNoteEditor& edit = editor();
+    edit.SetAutoUrlDetect(links);
+    const QString files[] = {workPath(QStringLiteral("A.") + QLatin1String(ext)),
+                             workPath(QStringLiteral("B.") + QLatin1String(ext))};
+    edit.ReadNote(files[0]);
+    int current = 0;
+    for (auto _ : state) {
+        edit.textCursor().insertText(QStringLiteral("x"));
+        edit.WriteNote(files[current], false);
+        current = 1 - current;
+        edit.ClearNote(QFont(QStringLiteral("Arial"), 9));
+        edit.ReadNote(files[current]);
+        QApplication::processEvents();
+    }
+    edit.SetAutoUrlDetect(true);
+}
+
+void BM_SwitchHtml(benchmark::State& state) {
+    TNoteEditor& edit = editor();
+    edit.SetAutoUrlDetect(false);
+    const QString files[] = {workPath("A.html"), workPath("B.html")};
+    edit.setHtml(QString::fromUtf8(readFile(files[0])));
+    int current = 0;
+    for (auto _ : state) {
+        edit.textCursor().insertText(QStringLiteral("x"));
+        WriteFileAtomic(files[current], edit.toHtml().toUtf8());
+        current = 1 - current;
+        edit.clear();
+        edit.setHtml(QString::fromUtf8(readFile(files[current])));
+        QApplication::processEvents();
+    }
+    edit.SetAutoUrlDetect(true);
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
+                times[r.run_name.str()] = r.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    prepare();
+    shownEditor = std::make_unique<TNoteEditor>();
+    shownEditor->resize(900, 700);
+    shownEditor->show();
+    benchmark::RegisterBenchmark("SwitchNote/rtf", BM_SwitchNote, "rtf", true)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SwitchNote/cry", BM_SwitchNote, "cry", true)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SwitchNote/rtf-nolinks", BM_SwitchNote, "rtf", false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SwitchHtml", BM_SwitchHtml)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double html = reporter.times["SwitchHtml"];
+    std::printf("\nnotes of %lld and %lld bytes\n", qlonglong(readFile(workPath("A.rtf")).size()),
+                qlonglong(readFile(workPath("B.rtf")).size()));
+    for (const char* name : {"SwitchNote/rtf", "SwitchNote/cry", "SwitchNote/rtf-nolinks"}) {
+        const double t = reporter.times[name];
+        std::printf("%-24s %7.2f ms   ratio to Qt's HTML %.2f   (target < 30 ms)\n", name, t,
+                    html > 0 ? t / html : 0.0);
+    }
+    benchmark::Shutdown();
+    shownEditor.reset();
+    return 0;
+}
