@@ -3,13 +3,13 @@
 // (.rtf) or a protected file (.cry: the same rich text in Base64); the extension is compared
 // without regard to case, so "Note.CRY" is protected too.
 //
-//     Chp_Rtf->ClearNote(font());                                  // then
-//     ReadNoteFile(*Chp_Rtf->document(), CurrentNoteFile);         // by extension
-//     ...
+//     ReadNoteFile(*Chp_Work->document(), file);                   // by extension
+//     ProtectedWriter(*Chp_Work->document(), cryFile);
 //     if (WriteNoteFile(*Chp_Rtf->document(), CurrentNoteFile, NotebookProtected))
 //         Chp_Rtf->document()->setModified(false);                 // else the next save retries
-//     ...
 //     WriteRtfNote(*Chp_Rtf->document(), chosenFile);              // export: always clear RTF
+//
+// The shown editor reads faster with TNoteEditor::ReadNote (NoteEditor.h), which uses these.
 //
 // Writes go through a temporary file renamed over the old one: a failed write (a file
 // marked read-only, a read-only folder, a full disk) leaves the old file as it was and
