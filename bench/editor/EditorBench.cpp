@@ -2,7 +2,7 @@
 // modified note is written back, the editor cleared, the next note read, and the window
 // given the time to lay out and paint. Two notes of about 50 KB built from a generated base
 // (with a few web addresses) alternate. Beside it, in the same run, the same steps with Qt's
-// own HTML import and export instead of our note files.
+// own HTML import and export instead of our note files. Figures are process time per switch.
 #include "NoteEditor.h"
 #include "NoteFile.h"
 #include "Rtf.h"
@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -66,6 +67,18 @@ void prepare() {
     }
 }
 
+// Process time of one switch, by benchmark, from the last run of each.
+std::map<std::string, double>& msPerSwitch() {
+    static std::map<std::string, double> times;
+    return times;
+}
+
+void record(const std::string& name, std::clock_t start, benchmark::State& state) {
+    if (state.iterations() > 0)
+        msPerSwitch()[name] =
+            double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC / double(state.iterations());
+}
+
 // Created in main() and freed there, while the application still exists.
 std::unique_ptr<TNoteEditor> shownEditor;
 
@@ -74,13 +87,14 @@ TNoteEditor& editor() {
 }
 
 // Type one character, write the note back, show the other one.
-void BM_SwitchNote(benchmark::State& state, const char* ext, bool links) {
+void BM_SwitchNote(benchmark::State& state, const char* name, const char* ext, bool links) {
     TNoteEditor& edit = editor();
     edit.SetAutoUrlDetect(links);
     const QString files[] = {workPath(QStringLiteral("A.") + QLatin1String(ext)),
                              workPath(QStringLiteral("B.") + QLatin1String(ext))};
     edit.ReadNote(files[0]);
     int current = 0;
+    const std::clock_t start = std::clock();
     for (auto _ : state) {
         edit.textCursor().insertText(QStringLiteral("x"));
         edit.WriteNote(files[current], false);
@@ -89,6 +103,7 @@ void BM_SwitchNote(benchmark::State& state, const char* ext, bool links) {
         edit.ReadNote(files[current]);
         QApplication::processEvents();
     }
+    record(name, start, state);
     edit.SetAutoUrlDetect(true);
 }
 
@@ -98,6 +113,7 @@ void BM_SwitchHtml(benchmark::State& state) {
     const QString files[] = {workPath("A.html"), workPath("B.html")};
     edit.setHtml(QString::fromUtf8(readFile(files[0])));
     int current = 0;
+    const std::clock_t start = std::clock();
     for (auto _ : state) {
         edit.textCursor().insertText(QStringLiteral("x"));
         WriteFileAtomic(files[current], edit.toHtml().toUtf8());
@@ -106,19 +122,9 @@ void BM_SwitchHtml(benchmark::State& state) {
         edit.setHtml(QString::fromUtf8(readFile(files[current])));
         QApplication::processEvents();
     }
+    record("SwitchHtml", start, state);
     edit.SetAutoUrlDetect(true);
 }
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
-                times[r.run_name.str()] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 } // namespace
 
@@ -129,21 +135,25 @@ int main(int argc, char** argv) {
     shownEditor = std::make_unique<TNoteEditor>();
     shownEditor->resize(900, 700);
     shownEditor->show();
-    benchmark::RegisterBenchmark("SwitchNote/rtf", BM_SwitchNote, "rtf", true)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("SwitchNote/cry", BM_SwitchNote, "cry", true)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("SwitchNote/rtf-nolinks", BM_SwitchNote, "rtf", false)
-        ->Unit(benchmark::kMillisecond);
+    const struct {
+        const char* Name;
+        const char* Ext;
+        bool Links;
+    } cases[] = {{"SwitchNote/rtf", "rtf", true},
+                 {"SwitchNote/cry", "cry", true},
+                 {"SwitchNote/rtf-nolinks", "rtf", false}};
+    for (const auto& c : cases)
+        benchmark::RegisterBenchmark(c.Name, BM_SwitchNote, c.Name, c.Ext, c.Links)
+            ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SwitchHtml", BM_SwitchHtml)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double html = reporter.times["SwitchHtml"];
+    benchmark::RunSpecifiedBenchmarks();
+    const double html = msPerSwitch()["SwitchHtml"];
     std::printf("\nnotes of %lld and %lld bytes\n", qlonglong(readFile(workPath("A.rtf")).size()),
                 qlonglong(readFile(workPath("B.rtf")).size()));
-    for (const char* name : {"SwitchNote/rtf", "SwitchNote/cry", "SwitchNote/rtf-nolinks"}) {
-        const double t = reporter.times[name];
+    for (const auto& c : cases) {
+        const char* name = c.Name;
+        const double t = msPerSwitch()[name];
         std::printf("%-24s %7.2f ms   ratio to Qt's HTML %.2f   (target < 30 ms)\n", name, t,
                     html > 0 ? t / html : 0.0);
     }
