@@ -65,6 +65,7 @@ bool TFrm_Main::HoldUnsavedNote() {
 }
 
 void TFrm_Main::ClearEditor() {
+    Chp_Rtf->setReadOnly(false);
     Chp_Rtf->ClearNote(font());
     Tmr_URTimer();
 }
@@ -123,7 +124,9 @@ void TFrm_Main::LoadSelectedNote(bool noPrompt) {
                 showNothing();
             } else {
                 ClearEditor();
-                ReadNoteFile(*Chp_Rtf->document(), path);
+                // A note that cannot be read is shown empty and cannot be typed in, so that
+                // nothing is ever written over its file.
+                if (!ReadNoteFile(*Chp_Rtf->document(), path)) Chp_Rtf->setReadOnly(true);
                 Chp_Rtf->moveCursor(QTextCursor::Start);
                 // 7. Show the note.
                 Pan_Text->show();
