@@ -71,12 +71,11 @@ void TFrm_Main::ClearEditor() {
 }
 
 void TFrm_Main::LoadSelectedNote(bool noPrompt) {
-    // 1. The note left behind is written first; one that cannot be written stays shown.
+    // The note left behind is written first; one that cannot be written stays shown.
     SaveCurrentNote();
     const bool rows = TreeHasRows();
     const bool sameNote = rows && FocusedIsNote() && NoteFilePath() == CurrentNoteFile;
     if (!sameNote && HoldUnsavedNote()) return;
-    // 2.
     Stb_1->SetPanelText(4, QString());
     const auto showNothing = [this] {
         ClearEditor();
@@ -85,7 +84,7 @@ void TFrm_Main::LoadSelectedNote(bool noPrompt) {
         SetCaretPanel(QString(), 0);
         Pan_Text->hide();
     };
-    // 3. Empty tree.
+    // Empty tree.
     if (!rows) {
         showNothing();
         CurrentChapter.clear();
@@ -93,7 +92,7 @@ void TFrm_Main::LoadSelectedNote(bool noPrompt) {
         NotebookHasCry = false;
         MdpScope.TableEmptied();
     } else {
-        // 4. Another chapter.
+        // Another chapter.
         const TNoteKey key = FocusedNoteKey();
         if (key.Book != CurrentChapter) {
             MdpScope.EnterChapter(CurrentChapter, key.Book);
@@ -101,10 +100,10 @@ void TFrm_Main::LoadSelectedNote(bool noPrompt) {
             CurrentChapter = key.Book;
         }
         if (!FocusedIsNote()) {
-            // 5. A chapter row.
+            // A chapter row.
             showNothing();
         } else if (sameNote) {
-            // 6. The note already shown: nothing is read again, nothing is lost.
+            // The note already shown: nothing is read again, nothing is lost.
             Chp_RtfSelectionChange();
             RefreshCommands();
             return;
@@ -128,7 +127,7 @@ void TFrm_Main::LoadSelectedNote(bool noPrompt) {
                 // nothing is ever written over its file.
                 if (!ReadNoteFile(*Chp_Rtf->document(), path)) Chp_Rtf->setReadOnly(true);
                 Chp_Rtf->moveCursor(QTextCursor::Start);
-                // 7. Show the note.
+                // Show the note.
                 Pan_Text->show();
                 SetLabel(Mnu_Pg, Dxb_Page, key.Page);
                 SetCaretPanel(QString(), 100);
@@ -138,7 +137,7 @@ void TFrm_Main::LoadSelectedNote(bool noPrompt) {
             }
         }
     }
-    // 8. Loading is not a change.
+    // Loading is not a change.
     Chp_Rtf->document()->setModified(false);
     RefreshCommands();
 }

@@ -47,7 +47,7 @@ constexpr int ShowMaximized = 3;
 } // namespace
 
 TFrm_Main::TFrm_Main(QWidget* parent) : QMainWindow(parent) {
-    // 1. Hourglass until the start-up timer has shown the first note.
+    // Hourglass until the start-up timer has shown the first note.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     hourglass_ = true;
     MdpScope.StartUp();
@@ -58,17 +58,17 @@ TFrm_Main::TFrm_Main(QWidget* parent) : QMainWindow(parent) {
     Pan_Work->lower();
     SetCaretPanel(QString(), 0);
 
-    // 2. Centred on the screen.
+    // Centred on the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.left() + (area.width() - width()) / 2,
              area.top() + (area.height() - height()) / 2);
     }
 
-    // 3. The toolbox, owned by the window.
+    // The toolbox, owned by the window.
     ToolBox = new TLuToolBox(this);
 
-    // 4, 5. Window placement from the settings; a window closed while minimised opens normal.
+    // Window placement from the settings; a window closed while minimised opens normal.
     NormaliseShowCmd();
     const QByteArray geometry =
         QByteArray::fromBase64(IniReadString(Application, Geometry).toLatin1());
@@ -76,16 +76,16 @@ TFrm_Main::TFrm_Main(QWidget* parent) : QMainWindow(parent) {
     if (IniReadInt(Application, ShowCmd, ShowNormal) == ShowMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
 
-    // 6. Skin.
+    // Skin.
     applySkinFile();
 
-    // 7. Backup folder.
+    // Backup folder.
     QDir().mkpath(ProgramDir() + QStringLiteral("Backups/"));
 
-    // 8. Tooltips.
+    // Tooltips.
     Dxb_Bulles->setChecked(IniReadBool(Application, ShowHint, true));
 
-    // 9. Tree: ascending chapters, empty names, per-chapter counts.
+    // Tree: ascending chapters, empty names, per-chapter counts.
     SetGlyphLu(Nbt_Ordre, GlyphSortAscending);
     ShowNotebookName(QString());
     if (auto* label = qobject_cast<QLabel*>(Mnu_Pg->widgetForAction(Dxb_Page))) label->clear();
@@ -93,27 +93,27 @@ TFrm_Main::TFrm_Main(QWidget* parent) : QMainWindow(parent) {
     Nbt_ShowRowFooter->setChecked(counts);
     Dbg_Bk->SetShowRowFooter(counts);
 
-    // 11. Nothing shown before the start-up timer.
+    // Nothing shown before the start-up timer.
     for (QWidget* w : {static_cast<QWidget*>(Pan_Text), Pan_BG, static_cast<QWidget*>(Dbg_LB),
                        static_cast<QWidget*>(Dbg_Bk), static_cast<QWidget*>(Lab_Intro),
                        static_cast<QWidget*>(Lab_BaseProt), static_cast<QWidget*>(Lab_Vide)})
         w->hide();
 
-    // 12, 13. Every dialog of the run uses the window's font; the default status text.
+    // Every dialog of the run uses the window's font; the default status text.
     ToolboxVars().DialogFont = font();
     ToolboxVars().DefaultHint = QString::fromUtf16(T::DefaultHint);
 
-    // 14 to 17. The notebook to open.
+    // The notebook to open.
     QDir().mkpath(BasesDir());
     MdpCode.Load();
     const TStartupChoice choice = ChooseStartNotebook(MdpCode.IsDefined());
     DefBase = choice.DefBase;
     DefNote = ParseDefNote(choice.DefNote);
 
-    // 18. The list, then the notebook.
+    // The list, then the notebook.
     if (LoadNotebookList(choice.Base) > 0 && !choice.Base.isEmpty()) OpenNotebook(false);
 
-    // 19. Help texts.
+    // Help texts.
     applyStartupHints();
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -124,7 +124,7 @@ TFrm_Main::TFrm_Main(QWidget* parent) : QMainWindow(parent) {
                     App_MainDeactivate();
             });
 
-    // 20. The rest once the window is on screen.
+    // The rest once the window is on screen.
     Tmr_AppInit->SetEnabled(true);
 }
 
@@ -166,13 +166,12 @@ void TFrm_Main::applySkinFile() {
 }
 
 void TFrm_Main::Tmr_AppInitTimer() {
-    // 1 to 3.
     Tmr_AppInit->SetEnabled(false);
     KeepOnMonitor(this);
     NotebookProtected = FocusedNotebookProtected();
     QCoreApplication::processEvents();
     Tag = 1;
-    // 4. The first note; a failure leaves the window in the state reached.
+    // The first note; a failure leaves the window in the state reached.
     try {
         Tmr_UR->SetEnabled(true);
         PositionOnStartNote();
@@ -185,14 +184,12 @@ void TFrm_Main::Tmr_AppInitTimer() {
         rruler1->SetAssociate(Chp_Rtf);
     } catch (...) {
     }
-    // 5.
     Dbg_Bk->viewport()->update();
     RefreshCommands();
     if (hourglass_) {
         hourglass_ = false;
         QApplication::restoreOverrideCursor();
     }
-    // 6, 7.
     TFrm_Splash::Release();
     QCoreApplication::processEvents();
     emit StartupFinished();

@@ -273,6 +273,8 @@ private:
     void createTimers();
     void applyStartupHints();
     void applySkinFile();
-    QAction* newAction(const QString& name, const QString& caption);
+    QAction* newAction(const QString& name, const QString& caption,
+                       void (TFrm_Main::*handler)() = nullptr);
+    QMenu* newMenu(const QString& name, const QString& caption, void (TFrm_Main::*onPopup)());
     void stepHistory(bool forward);
 };

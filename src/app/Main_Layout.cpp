@@ -99,10 +99,21 @@ QLabel* NewNameLabel(QWidget* parent, const QString& name) {
 
 } // namespace
 
-QAction* TFrm_Main::newAction(const QString& name, const QString& caption) {
+QAction* TFrm_Main::newAction(const QString& name, const QString& caption,
+                              void (TFrm_Main::*handler)()) {
     auto* action = new QAction(caption, this);
     action->setObjectName(name);
+    if (handler) connect(action, &QAction::triggered, this, handler);
     return action;
+}
+
+QMenu* TFrm_Main::newMenu(const QString& name, const QString& caption,
+                          void (TFrm_Main::*onPopup)()) {
+    QMenu* menu = Main->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    connect(menu, &QMenu::aboutToShow, this, onPopup);
+    return menu;
 }
 
 void TFrm_Main::createLayout() {
@@ -145,18 +156,16 @@ void TFrm_Main::createMenus() {
     Main = menuBar();
     Main->setObjectName(QStringLiteral("Main"));
 
-    Dxb_StartEnd = newAction(QStringLiteral("Dxb_StartEnd"), QString());
+    Dxb_StartEnd =
+        newAction(QStringLiteral("Dxb_StartEnd"), QString(), &TFrm_Main::Dxb_StartEndClick);
     Dxb_StartEnd->setCheckable(true);
-    Dxb_Extend = newAction(QStringLiteral("Dxb_Extend"), Text(T::Extend));
-    Dxb_Extend->setShortcutVisibleInContextMenu(false);
-    Dxb_Minimize = newAction(QStringLiteral("Dxb_Minimize"), Text(T::Minimize));
+    Dxb_Extend =
+        newAction(QStringLiteral("Dxb_Extend"), Text(T::Extend), &TFrm_Main::Dxb_ExtendClick);
+    Dxb_Minimize =
+        newAction(QStringLiteral("Dxb_Minimize"), Text(T::Minimize), &TFrm_Main::Dxb_MinimizeClick);
     Dxb_Minimize->setIcon(AppIcon(TAppIcon::Minimize));
-    Dxb_Exit = newAction(QStringLiteral("Dxb_Exit"), Text(T::Exit));
+    Dxb_Exit = newAction(QStringLiteral("Dxb_Exit"), Text(T::Exit), &TFrm_Main::Dxb_ExitClick);
     Dxb_Exit->setIcon(AppIcon(TAppIcon::Exit));
-    connect(Dxb_StartEnd, &QAction::triggered, this, &TFrm_Main::Dxb_StartEndClick);
-    connect(Dxb_Extend, &QAction::triggered, this, &TFrm_Main::Dxb_ExtendClick);
-    connect(Dxb_Minimize, &QAction::triggered, this, &TFrm_Main::Dxb_MinimizeClick);
-    connect(Dxb_Exit, &QAction::triggered, this, &TFrm_Main::Dxb_ExitClick);
 
     const auto fillFilesMenu = [this](QMenu* menu) {
         menu->addAction(Dxb_StartEnd);
@@ -166,66 +175,57 @@ void TFrm_Main::createMenus() {
         menu->addAction(Dxb_Minimize);
         menu->addAction(Dxb_Exit);
     };
-    Dxb_Files = Main->addMenu(Text(T::MenuFiles));
-    Dxb_Files->setObjectName(QStringLiteral("Dxb_Files"));
-    Dxb_Files->menuAction()->setObjectName(QStringLiteral("Dxb_Files"));
+    Dxb_Files =
+        newMenu(QStringLiteral("Dxb_Files"), Text(T::MenuFiles), &TFrm_Main::Dxb_FilesPopup);
     fillFilesMenu(Dxb_Files);
-    connect(Dxb_Files, &QMenu::aboutToShow, this, &TFrm_Main::Dxb_FilesPopup);
     Pop_NoBtn2 = new QMenu(this);
     Pop_NoBtn2->setObjectName(QStringLiteral("Pop_NoBtn2"));
     fillFilesMenu(Pop_NoBtn2);
     connect(Pop_NoBtn2, &QMenu::aboutToShow, this, &TFrm_Main::Dxb_FilesPopup);
 
-    Dxb_Bulles = newAction(QStringLiteral("Dxb_Bulles"), Text(T::Bulles));
-    Dxb_TopMost = newAction(QStringLiteral("Dxb_TopMost"), Text(T::TopMost));
-    Dxb_Desktop = newAction(QStringLiteral("Dxb_Desktop"), Text(T::Desktop));
-    Dxb_StartW = newAction(QStringLiteral("Dxb_StartW"), Text(T::StartW));
-    Dxb_Multi = newAction(QStringLiteral("Dxb_Multi"), Text(T::Multi));
+    Dxb_Bulles =
+        newAction(QStringLiteral("Dxb_Bulles"), Text(T::Bulles), &TFrm_Main::Dxb_BullesClick);
+    Dxb_TopMost =
+        newAction(QStringLiteral("Dxb_TopMost"), Text(T::TopMost), &TFrm_Main::Dxb_TopMostClick);
+    Dxb_Desktop =
+        newAction(QStringLiteral("Dxb_Desktop"), Text(T::Desktop), &TFrm_Main::Dxb_DesktopClick);
+    Dxb_StartW =
+        newAction(QStringLiteral("Dxb_StartW"), Text(T::StartW), &TFrm_Main::Dxb_StartWClick);
+    Dxb_Multi = newAction(QStringLiteral("Dxb_Multi"), Text(T::Multi), &TFrm_Main::Dxb_MultiClick);
     for (QAction* a : {Dxb_Bulles, Dxb_TopMost, Dxb_Desktop, Dxb_StartW, Dxb_Multi})
         a->setCheckable(true);
-    connect(Dxb_Bulles, &QAction::triggered, this, &TFrm_Main::Dxb_BullesClick);
-    connect(Dxb_TopMost, &QAction::triggered, this, &TFrm_Main::Dxb_TopMostClick);
-    connect(Dxb_Desktop, &QAction::triggered, this, &TFrm_Main::Dxb_DesktopClick);
-    connect(Dxb_StartW, &QAction::triggered, this, &TFrm_Main::Dxb_StartWClick);
-    connect(Dxb_Multi, &QAction::triggered, this, &TFrm_Main::Dxb_MultiClick);
-    Dxb_Param = Main->addMenu(Text(T::MenuParam));
-    Dxb_Param->setObjectName(QStringLiteral("Dxb_Param"));
-    Dxb_Param->menuAction()->setObjectName(QStringLiteral("Dxb_Param"));
+    Dxb_Param =
+        newMenu(QStringLiteral("Dxb_Param"), Text(T::MenuParam), &TFrm_Main::Dxb_ParamPopup);
     Dxb_Param->addAction(Dxb_Extend);
     Dxb_Param->addSeparator();
     for (QAction* a : {Dxb_Bulles, Dxb_TopMost, Dxb_Desktop, Dxb_StartW, Dxb_Multi})
         Dxb_Param->addAction(a);
-    connect(Dxb_Param, &QMenu::aboutToShow, this, &TFrm_Main::Dxb_ParamPopup);
 
-    Dxb_HelpBase = newAction(QStringLiteral("Dxb_HelpBase"), Text(T::HelpBase));
-    Dxb_Manual = newAction(QStringLiteral("Dxb_Manual"), Text(T::Manual));
-    connect(Dxb_HelpBase, &QAction::triggered, this, &TFrm_Main::Dxb_HelpBaseClick);
-    connect(Dxb_Manual, &QAction::triggered, this, &TFrm_Main::Dxb_ManualClick);
-    dxBarSubItem2 = Main->addMenu(Text(T::MenuAbout));
-    dxBarSubItem2->setObjectName(QStringLiteral("dxBarSubItem2"));
-    dxBarSubItem2->menuAction()->setObjectName(QStringLiteral("dxBarSubItem2"));
+    Dxb_HelpBase =
+        newAction(QStringLiteral("Dxb_HelpBase"), Text(T::HelpBase), &TFrm_Main::Dxb_HelpBaseClick);
+    Dxb_Manual =
+        newAction(QStringLiteral("Dxb_Manual"), Text(T::Manual), &TFrm_Main::Dxb_ManualClick);
+    dxBarSubItem2 = newMenu(QStringLiteral("dxBarSubItem2"), Text(T::MenuAbout),
+                            &TFrm_Main::dxBarSubItem2Popup);
     dxBarSubItem2->addAction(Dxb_HelpBase);
     dxBarSubItem2->addAction(Dxb_Manual);
-    connect(dxBarSubItem2, &QMenu::aboutToShow, this, &TFrm_Main::dxBarSubItem2Popup);
 
     Dxb_Base = NewNameLabel(Main, QStringLiteral("Dxb_Base"));
     Main->setCornerWidget(Dxb_Base, Qt::TopRightCorner);
 
-    Dxb_ShowPlumo = newAction(QStringLiteral("Dxb_ShowPlumo"), Text(T::ShowPlumo));
-    Dxb_Kit = newAction(QStringLiteral("Dxb_Kit"), Text(T::Kit));
-    connect(Dxb_ShowPlumo, &QAction::triggered, this, &TFrm_Main::Dxb_ShowPlumoClick);
-    connect(Dxb_Kit, &QAction::triggered, this, &TFrm_Main::Dxb_KitClick);
+    Dxb_ShowPlumo = newAction(QStringLiteral("Dxb_ShowPlumo"), Text(T::ShowPlumo),
+                              &TFrm_Main::Dxb_ShowPlumoClick);
+    Dxb_Kit = newAction(QStringLiteral("Dxb_Kit"), Text(T::Kit), &TFrm_Main::Dxb_KitClick);
     Pop_Tray = new QMenu(this);
     Pop_Tray->setObjectName(QStringLiteral("Pop_Tray"));
     Pop_Tray->addAction(Dxb_ShowPlumo);
     Pop_Tray->addSeparator();
     Pop_Tray->addAction(Dxb_Kit);
 
-    Dxb_Prot = newAction(QStringLiteral("Dxb_Prot"), Text(T::EnterPassword));
-    connect(Dxb_Prot, &QAction::triggered, this, &TFrm_Main::Dxb_ProtClick);
-    Dxb_Save = newAction(QStringLiteral("Dxb_Save"), Text(T::SaveNote));
+    Dxb_Prot =
+        newAction(QStringLiteral("Dxb_Prot"), Text(T::EnterPassword), &TFrm_Main::Dxb_ProtClick);
+    Dxb_Save = newAction(QStringLiteral("Dxb_Save"), Text(T::SaveNote), &TFrm_Main::Dxb_SaveClick);
     Dxb_Save->setIcon(AppIcon(TAppIcon::Export));
-    connect(Dxb_Save, &QAction::triggered, this, &TFrm_Main::Dxb_SaveClick);
 }
 
 void TFrm_Main::createLeftSide() {
