@@ -4,6 +4,7 @@
 #include "CtrlMdp_Frm.h"
 #include "Dialogs.h"
 #include "Help_Frm.h"
+#include "LuThreadTimer.h"
 #include "MainFixture.h"
 #include "MainStatusBar.h"
 #include "NoteEditor.h"
@@ -449,4 +450,19 @@ TEST_F(MainWindowTest, ContextHelpOfTheControlUnderThePointer) {
         EXPECT_TRUE(main->FormKeyDown(Qt::Key_F1, Qt::NoModifier));
         EXPECT_EQ(main->FormHelp1->Text(), QString::fromUtf16(c.help));
     }
+}
+
+TEST_F(MainWindowTest, MinimisingWritesTheNoteAndRestoringComesBack) {
+    SetStartSettings(QStringLiteral("Alpha"));
+    start();
+    type(QStringLiteral("Z"));
+    main->Dxb_Minimize->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main->isMinimized() || main->InTray());
+    EXPECT_TRUE(NoteFileText(note("Alpha", "A", "Un")).contains(QStringLiteral("unZ")));
+    EXPECT_FALSE(main->Tmr_UR->Enabled());
+    main->Dxb_ShowPlumo->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(main->isMinimized() || main->InTray());
+    EXPECT_TRUE(main->Tmr_UR->Enabled());
 }
