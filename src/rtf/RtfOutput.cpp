@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstring>
 
 namespace {
@@ -84,27 +87,63 @@ void RtfOutput::unicode(char16_t c) {
     m_needDelimiter = false;
 }
 
+namespace {
+inline bool plainAscii(char16_t c) {
+    return c >= 0x20 && c < 0x7F && c != u'\\' && c != u'{' && c != u'}';
+}
+} // namespace
+
+// A run of ASCII that needs no escaping goes straight into the buffer.
+void RtfOutput::plain(const char16_t* p, const char16_t* end) {
+    // Only a letter, a digit, a space or a minus sign would run into the word before.
+    const char16_t first = *p;
+    if (m_needDelimiter && (QChar::isLetterOrNumber(first) || first == u' ' || first == u'-'))
+        delimit();
+    m_needDelimiter = false;
+    const qsizetype n = end - p;
+    const qsizetype start = m_out.size();
+    m_out.resize(start + n + (n / kLineLength + 2) * 2);
+    char* o = m_out.data() + start;
+    int column = m_column;
+    for (; p < end; ++p) {
+        if ((*p == u' ' && column >= kLineLength) || column >= kMaxLineLength) {
+            *o++ = '\r';
+            *o++ = '\n';
+            column = 0;
+        }
+        *o++ = char(*p);
+        ++column;
+    }
+    m_out.resize(o - m_out.data());
+    m_column = column;
+}
+
 void RtfOutput::text(QStringView text, bool symbolFont) {
-    for (const QChar qc : text) {
-        const char16_t c = qc.unicode();
-        if ((c == u' ' && m_column >= kLineLength) || m_column >= kMaxLineLength) newLine();
-        if (c >= 0x20 && c < 0x7F && !symbolFont) {
-            if (c == u'\\' || c == u'{' || c == u'}') {
+    const char16_t* p = text.utf16();
+    const char16_t* const end = p + text.size();
+    while (p < end) {
+        if (!symbolFont && plainAscii(*p)) {
+            const char16_t* q = p + 1;
+            while (q < end && plainAscii(*q))
+                ++q;
+            plain(p, q);
+            p = q;
+            continue;
+        }
+        const char16_t c = *p++;
+        if (m_column >= kMaxLineLength) newLine();
+        switch (c) {
+        case u'\\':
+        case u'{':
+        case u'}':
+            if (!symbolFont) {
                 const char esc[2] = {'\\', char(c)};
                 m_out.append(esc, 2);
                 m_column += 2;
                 m_needDelimiter = false;
                 continue;
             }
-            // Only a letter, a digit, a space or a minus sign would run into the word.
-            if (m_needDelimiter && (QChar::isLetterOrNumber(c) || c == u' ' || c == u'-'))
-                delimit();
-            m_needDelimiter = false;
-            m_out.append(char(c));
-            ++m_column;
-            continue;
-        }
-        switch (c) {
+            break;
         case u'\t':
             word("tab");
             continue;
@@ -133,6 +172,7 @@ void RtfOutput::text(QStringView text, bool symbolFont) {
         if (c < 0x20 || c == 0x7F) continue; // no control character belongs in the text
         if (symbolFont) {
             if (c == u' ') {
+                if (m_column >= kLineLength) newLine();
                 delimit();
                 m_out.append(' ');
                 ++m_column;
@@ -177,7 +217,24 @@ void RtfOutput::hex(const QByteArray& data) {
             *out++ = '\n';
         }
         const qsizetype end = std::min(n, i + perLine);
-        for (qsizetype k = i; k < end; ++k, out += 2)
+        qsizetype k = i;
+#if defined(__SSE2__)
+        // Pictures are most of what a note weighs: sixteen bytes at a time.
+        const __m128i low4 = _mm_set1_epi8(0x0F), nine = _mm_set1_epi8(9);
+        const __m128i zero = _mm_set1_epi8('0'), letters = _mm_set1_epi8('a' - '0' - 10);
+        const auto ascii = [&](__m128i v) {
+            const __m128i over9 = _mm_and_si128(_mm_cmpgt_epi8(v, nine), letters);
+            return _mm_add_epi8(_mm_add_epi8(v, zero), over9);
+        };
+        for (; k + 16 <= end; k += 16, out += 32) {
+            const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+            const __m128i hi = ascii(_mm_and_si128(_mm_srli_epi16(in, 4), low4));
+            const __m128i lo = ascii(_mm_and_si128(in, low4));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(hi, lo));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm_unpackhi_epi8(hi, lo));
+        }
+#endif
+        for (; k < end; ++k, out += 2)
             std::memcpy(out, kHexPairs.pairs[p[k]], 2);
     }
     m_out.resize(out - m_out.data());

@@ -27,6 +27,7 @@ private:
     void breakIfLong();
     void delimit();
     void unicode(char16_t c);
+    void plain(const char16_t* p, const char16_t* end);
 
     QByteArray m_out;
     int m_column = 0;
