@@ -8,7 +8,7 @@
 //
 // An archive is untrusted input: extraction writes only below the destination folder,
 // never creates symbolic links, never follows one that already exists there, and writes
-// each entry to a temporary name renamed over the target once complete.
+// each entry to a temporary name that takes the target's place only once complete.
 #include <QDateTime>
 #include <QList>
 #include <QString>
