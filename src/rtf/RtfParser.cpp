@@ -239,7 +239,12 @@ const RtfCodePage* RtfParser::codePageOf(int number) const {
 }
 
 void RtfParser::refreshCodePage() {
-    if (m_st.dest != RtfDest::FontTbl) m_st.cp = codePageOf(m_st.font);
+    if (m_st.dest == RtfDest::FontTbl) return;
+    m_st.cp = codePageOf(m_st.font);
+    // A field instruction is keywords and an address, never symbols.
+    if (m_st.dest == RtfDest::FldInst &&
+        (m_st.cp->id == kRtfCodePageSymbol || m_st.cp->id == kRtfCodePageSymbolPua))
+        m_st.cp = &RtfCodePageFor(m_docCp);
 }
 
 void RtfParser::reserve(qsizetype n) {
@@ -833,6 +838,7 @@ void RtfParser::enterDest(RtfKw kw) {
         return;
     case RtfKw::fldinst:
         setDest(!m_plain && !m_fields.empty() ? RtfDest::FldInst : RtfDest::Skip);
+        refreshCodePage();
         return;
     case RtfKw::fldrslt:
         if (!m_fields.empty() && !m_fields.back().result) {

@@ -157,6 +157,11 @@ TEST(RtfRead, RichEditNoteKeepsItsFormatting) {
     EXPECT_EQ(link.underlineStyle(), QTextCharFormat::SingleUnderline);
     EXPECT_FALSE(formatAt(*doc, QStringLiteral(" en lien")).isAnchor());
     EXPECT_TRUE(blockWith(*doc, QStringLiteral("Český text")).isValid());
+    // A link whose text is in a symbol font still has a readable target.
+    const auto symbolLink =
+        RtfDoc(RtfWrap("\\f3{\\field{\\*\\fldinst HYPERLINK \"http://x.fr/\"}{\\fldrslt abc}}"));
+    EXPECT_EQ(formatAt(*symbolLink, QStringLiteral("αβχ")).anchorHref(),
+              QStringLiteral("http://x.fr/"));
 
     const auto pictures = images(*doc);
     ASSERT_EQ(pictures.size(), 3u);
