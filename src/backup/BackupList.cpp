@@ -32,7 +32,7 @@ QList<TBackupRow> BuildBackupList(const QStringList& archives) {
         const QString archived = row.Valid ? ArchivedNotebookFile(comment) : QString();
         // A backup folder set to Archivage/ itself: an archive is not its own stale copy.
         if (!archived.isEmpty() && QFileInfo(archived) != info) {
-            if (QFileInfo(NotebookFolder(comment)).isDir())
+            if (QFileInfo(NotebookFolder(NotebookNameOnDisk(comment))).isDir())
                 DeleteFileLu(archived, true);
             else
                 DeleteFileLu(path, true);

@@ -63,6 +63,12 @@ QString ProposeBackupName(const QString& folder, const TBackupKind& kind) {
            BackupExt;
 }
 
+QString NotebookNameOnDisk(const QString& name) {
+    if (!IsSafeStoreName(name)) return name;
+    const QFileInfo existing(ExistingPathNoCase(BasesDir() + name));
+    return existing.isDir() ? existing.fileName() : name;
+}
+
 bool IsBaseComment(const QString& comment) {
     return SameTextLu(TrimLu(comment), QString::fromUtf16(StoreTexts::WholeBase));
 }

@@ -33,6 +33,10 @@ struct TBackupKind {
 // characters of the name; a non-number counts as 0), 1 when there is none. Full path.
 QString ProposeBackupName(const QString& folder, const TBackupKind& kind);
 
+// The notebook's name as its folder is spelt in Bases/ when a folder differs from Name only
+// by case (the same notebook on a case-insensitive file system); Name otherwise.
+QString NotebookNameOnDisk(const QString& name);
+
 // True when Comment names the whole base ("Base complête", trimmed, without regard to case).
 bool IsBaseComment(const QString& comment);
 // The archive of an archived notebook: Archivage/<name>.hzp as it exists on disk in any

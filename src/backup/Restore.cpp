@@ -98,7 +98,7 @@ QString RestoreTypeCaption(TRestoreType type) {
 TRestoreResult RestoreArchive(const TRestoreRequest& request) {
     TRestoreResult r;
     QDir().mkpath(ArchiveDir());
-    const QString comment = TrimLu(ReadArchiveComment(request.Archive));
+    const QString comment = NotebookNameOnDisk(TrimLu(ReadArchiveComment(request.Archive)));
     if (comment.isEmpty()) {
         QList<TZipEntry> entries;
         if (ListArchiveEntries(request.Archive, entries)) {

@@ -123,6 +123,19 @@ TEST_F(RestoreTest, WhichNotebookIsShownAfterwards) {
     EXPECT_TRUE(r.ResetScope);
 }
 
+TEST_F(RestoreTest, ANotebookNamedInAnotherCaseIsTheSameNotebook) {
+    makeNotebook("Travail", {"Chap/Note"});
+    ASSERT_TRUE(writeRawZip(home.path("vieux.hzp"), {{"Chap/Ancienne.rtf", "x"}}, "TRAVAIL"));
+    const TRestoreResult r =
+        restore(home.path("vieux.hzp"), TRestoreType::AlwaysReplace, "Travail");
+    ASSERT_EQ(r.Status, TRestoreStatus::Done);
+    EXPECT_EQ(r.Notebook, "Travail");
+    EXPECT_FALSE(r.ResetScope);
+    EXPECT_EQ(QDir(home.path("Bases")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{"Travail"});
+    EXPECT_EQ(listed("Travail"), QStringList({"Chap/Ancienne", "Chap/Note"}));
+}
+
 TEST_F(RestoreTest, BaseRestoreLeavesArchivedNotebooksArchived) {
     makeNotebook("Travail", {"Chap/Note"});
     makeNotebook("Perso", {"Chap/Note"});
