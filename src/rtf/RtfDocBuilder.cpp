@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kMaxColumns = 64;
-constexpr int kMaxTabs = 64;
 constexpr int kMaxLists = 4096;
 constexpr int kMaxLevels = 9;
 
@@ -176,7 +174,7 @@ void RtfDocBuilder::onWord(RtfKw kw, int param, bool hasParam) {
         m_gap = 108;
         return;
     case RtfKw::cellx:
-        if (m_cellx.size() < size_t(kMaxColumns)) m_cellx.push_back(param);
+        if (m_cellx.size() < size_t(kRtfMaxColumns)) m_cellx.push_back(param);
         return;
     case RtfKw::trgaph:
         m_gap = std::clamp(param, 0, 1440);
@@ -332,7 +330,7 @@ bool RtfDocBuilder::paraWord(RtfKw kw, int param, bool hasParam) {
         p.nextTab = QTextOption::DelimiterTab;
         return true;
     case RtfKw::tx:
-        if (p.tabs.size() < kMaxTabs && twips > 0) {
+        if (p.tabs.size() < kRtfMaxTabs && twips > 0) {
             QTextOption::Tab tab(RtfTwipsToPixels(twips), p.nextTab);
             if (p.nextTab == QTextOption::DelimiterTab) tab.delimiter = QLatin1Char('.');
             p.tabs.append(tab);
@@ -515,7 +513,7 @@ void RtfDocBuilder::startTable() {
     flushRun();
     // The table follows the paragraph that a \par ended: no empty block in between.
     m_pendingBreak = false;
-    const int columns = std::clamp(int(m_cellx.size()), 1, kMaxColumns);
+    const int columns = std::clamp(int(m_cellx.size()), 1, kRtfMaxColumns);
     QTextTableFormat tf;
     tf.setBorder(m_rowBorders ? 1 : 0);
     tf.setBorderCollapse(true);
@@ -545,8 +543,8 @@ void RtfDocBuilder::openCell() {
     if (m_row >= m_table->rows()) m_table->appendRows(m_row - m_table->rows() + 1);
     bool overflow = false;
     if (m_col >= m_table->columns()) {
-        if (m_table->columns() < kMaxColumns) {
-            m_table->appendColumns(std::min(m_col, kMaxColumns - 1) - m_table->columns() + 1);
+        if (m_table->columns() < kRtfMaxColumns) {
+            m_table->appendColumns(std::min(m_col, kRtfMaxColumns - 1) - m_table->columns() + 1);
         }
         if (m_col >= m_table->columns()) {
             // More cells than we allow: their text goes on into the last cell.
@@ -714,7 +712,7 @@ QTextListFormat RtfDocBuilder::levelListFormat(const LevelDef& level) const {
     if (style == QTextListFormat::ListStyleUndefined) return f;
     qsizetype first = -1, last = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].unicode() < 10) {
+        if (text[i].unicode() < kMaxLevels) { // \'00..\'08 stand for level numbers
             if (first < 0) first = i;
             last = i;
         }

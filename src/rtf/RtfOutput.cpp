@@ -169,7 +169,8 @@ void RtfOutput::text(QStringView text, bool symbolFont) {
         default:
             break;
         }
-        if (c < 0x20 || c == 0x7F) continue; // no control character belongs in the text
+        // What the reader would drop: control characters, stray object markers, non-characters.
+        if (c < 0x20 || c == 0x7F || c == 0xFFFC || c == 0xFFFE || c == 0xFFFF) continue;
         if (symbolFont) {
             if (c == u' ') {
                 if (m_column >= kLineLength) newLine();

@@ -1,11 +1,12 @@
 #include "RtfPicture.h"
 
+#include "RtfUnits.h"
+
 #include <QtEndian>
 #include <algorithm>
 
 namespace {
 
-constexpr double kMaxSide = 4000; // pixels
 constexpr int kMaxBitmapSide = 32767;
 
 quint32 le32(QByteArrayView d, qsizetype at) {
@@ -59,7 +60,7 @@ QSizeF RtfPictureDisplaySize(const RtfPicture& p, QSize imageSize) {
     }
     if (p.scalex > 0) w = w * p.scalex / 100.0;
     if (p.scaley > 0) h = h * p.scaley / 100.0;
-    return QSizeF(std::clamp(w, 1.0, kMaxSide), std::clamp(h, 1.0, kMaxSide));
+    return QSizeF(std::clamp(w, 1.0, kRtfMaxPictureSide), std::clamp(h, 1.0, kRtfMaxPictureSide));
 }
 
 QByteArray RtfDibToBmp(QByteArrayView dib) {

@@ -100,6 +100,11 @@ const char* numberWord(QTextListFormat::Style style) {
     }
 }
 
+// What Qt shows after a number: a full stop unless the list says otherwise.
+QString numberSuffix(const QTextListFormat& lf) {
+    return lf.hasProperty(QTextFormat::ListNumberSuffix) ? lf.numberSuffix() : QStringLiteral(".");
+}
+
 bool hasSignature(const QByteArray& d, const char* magic, int n) {
     return d.size() >= n && std::equal(magic, magic + n, d.constData());
 }
@@ -141,6 +146,7 @@ private:
 int Writer::fontIndex(const QString& name, QFont::StyleHint hint) {
     QString clean = name;
     clean.remove(u';'); // ends a font entry
+    clean = clean.trimmed();
     if (const auto it = m_fontIndex.constFind(clean); it != m_fontIndex.constEnd()) return *it;
     const int index = int(m_fonts.size());
     m_fonts.push_back({clean, hint, isSymbolFont(clean) ? 2 : 0});
@@ -290,25 +296,26 @@ void Writer::collectBlocks(const QTextFrame* frame, std::vector<QTextBlock>& blo
 
 void Writer::writeTable(const QTextTable* table) {
     const QTextTableFormat tf = table->format();
-    const int columns = table->columns();
+    // Beyond the columns a reader keeps, the last one takes the rest of each row.
+    const int columns = std::min(table->columns(), kRtfMaxColumns);
     // Cell right edges: fixed widths as they are, others shared out over a 17 cm line.
     std::vector<int> edges;
     const QList<QTextLength> widths = tf.columnWidthConstraints();
     int x = 0;
     for (int c = 0; c < columns; ++c) {
         const QTextLength w = c < widths.size() ? widths[c] : QTextLength();
-        int twips = 9638 / std::max(1, columns);
+        int twips = 9638 / columns;
         if (w.type() == QTextLength::FixedLength)
             twips = RtfPixelsToTwips(w.rawValue());
         else if (w.type() == QTextLength::PercentageLength)
             twips = int(9638 * w.rawValue() / 100);
-        x += std::max(1, twips);
+        x += std::clamp(twips, 1, kRtfMaxTwips);
         edges.push_back(x);
     }
     const bool borders = tf.border() > 0;
-    const int gap = RtfPixelsToTwips(tf.cellPadding());
+    const int gap = std::clamp(RtfPixelsToTwips(tf.cellPadding()), 0, 1440);
+    RtfOutput& o = m_out;
     for (int r = 0; r < table->rows(); ++r) {
-        RtfOutput& o = m_out;
         o.word("trowd");
         o.word("trgaph", gap);
         for (int c = 0; c < columns; ++c) {
@@ -322,16 +329,19 @@ void Writer::writeTable(const QTextTable* table) {
         }
         o.newLine();
         for (int c = 0; c < columns; ++c) {
-            const QTextTableCell cell = table->cellAt(r, c);
             std::vector<QTextBlock> blocks;
-            // A cell covered by a span is written empty: the grid keeps its shape.
-            if (cell.row() == r && cell.column() == c)
+            const int last = c + 1 < columns ? c : table->columns() - 1;
+            for (int k = c; k <= last; ++k) {
+                // A cell covered by a span is written empty: the grid keeps its shape.
+                const QTextTableCell cell = table->cellAt(r, k);
+                if (cell.row() != r || cell.column() != k) continue;
                 for (auto it = cell.begin(); !it.atEnd(); ++it) {
                     if (const QTextFrame* f = it.currentFrame())
                         collectBlocks(f, blocks);
                     else
                         blocks.push_back(it.currentBlock());
                 }
+            }
             if (blocks.empty()) {
                 o.word("pard");
                 o.word("intbl");
@@ -356,32 +366,34 @@ void Writer::writeParagraphProps(const QTextBlockFormat& bf, QTextList* list) {
         o.word("qj");
     else if (a & Qt::AlignRight)
         o.word("qr");
+    // Bounded as the reader bounds them, so that what we write reads back the same.
     double left = bf.leftMargin() + bf.indent() * m_doc.indentWidth();
-    int first = RtfPixelsToTwips(bf.textIndent());
-    if (list) {
-        left += list->format().indent() * m_doc.indentWidth();
-        first -= kRtfListHangTwips;
-    }
+    if (list) left += list->format().indent() * m_doc.indentWidth();
+    const int li = std::max(0, RtfPixelsToIndent(left));
+    const int first = list ? std::clamp(RtfPixelsToIndent(bf.textIndent()) - kRtfListHangTwips,
+                                        -kRtfMaxTwips, kRtfMaxTwips)
+                           : std::max(RtfPixelsToIndent(bf.textIndent()), -li);
     if (first) o.word("fi", first);
-    if (const int li = RtfPixelsToTwips(left)) o.word("li", li);
-    if (const int ri = RtfPixelsToTwips(bf.rightMargin())) o.word("ri", ri);
-    if (const int sb = RtfPixelsToTwips(bf.topMargin())) o.word("sb", sb);
-    if (const int sa = RtfPixelsToTwips(bf.bottomMargin())) o.word("sa", sa);
+    if (li) o.word("li", li);
+    if (const int ri = std::max(0, RtfPixelsToIndent(bf.rightMargin()))) o.word("ri", ri);
+    if (const int sb = std::max(0, RtfPixelsToIndent(bf.topMargin()))) o.word("sb", sb);
+    if (const int sa = std::max(0, RtfPixelsToIndent(bf.bottomMargin()))) o.word("sa", sa);
     switch (bf.lineHeightType()) {
     case QTextBlockFormat::ProportionalHeight:
-        if (const int sl = int(std::lround(bf.lineHeight() * 240 / 100)); sl > 0 && sl != 240) {
+        if (const int sl = std::clamp(int(std::lround(bf.lineHeight() * 2.4)), 0, kRtfMaxTwips);
+            sl > 0 && sl != 240) {
             o.word("sl", sl);
             o.word("slmult", 1);
         }
         break;
     case QTextBlockFormat::FixedHeight:
-        if (const int sl = RtfPixelsToTwips(bf.lineHeight()); sl > 0) {
+        if (const int sl = RtfPixelsToIndent(bf.lineHeight()); sl > 0) {
             o.word("sl", -sl);
             o.word("slmult", 0);
         }
         break;
     case QTextBlockFormat::MinimumHeight:
-        if (const int sl = RtfPixelsToTwips(bf.lineHeight()); sl > 0) {
+        if (const int sl = RtfPixelsToIndent(bf.lineHeight()); sl > 0) {
             o.word("sl", sl);
             o.word("slmult", 0);
         }
@@ -389,14 +401,17 @@ void Writer::writeParagraphProps(const QTextBlockFormat& bf, QTextList* list) {
     default:
         break;
     }
+    int tabs = 0;
     for (const QTextOption::Tab& tab : bf.tabPositions()) {
+        const int x = RtfPixelsToIndent(tab.position);
+        if (x <= 0 || ++tabs > kRtfMaxTabs) continue;
         if (tab.type == QTextOption::RightTab)
             o.word("tqr");
         else if (tab.type == QTextOption::CenterTab)
             o.word("tqc");
         else if (tab.type == QTextOption::DelimiterTab)
             o.word("tqdec");
-        o.word("tx", RtfPixelsToTwips(tab.position));
+        o.word("tx", x);
     }
 }
 
@@ -451,7 +466,7 @@ void Writer::writeListMarker(const QTextBlock& block, QTextList* list) {
     }
     o.open();
     o.word("pntxta");
-    o.text(lf.numberSuffix());
+    o.text(numberSuffix(lf));
     o.close();
     o.close();
 }
@@ -575,6 +590,8 @@ void Writer::writeImage(const QTextImageFormat& f) {
         if (width <= 0) width = picw > 0 ? picw * unit : 96;
         if (height <= 0) height = pich > 0 ? pich * unit : 96;
     }
+    width = std::clamp(width, 1.0, kRtfMaxPictureSide);
+    height = std::clamp(height, 1.0, kRtfMaxPictureSide);
     o.open();
     o.word("pict");
     switch (kind) {
@@ -681,7 +698,7 @@ void Writer::header() {
                 h.text(u";");
                 h.close();
             } else {
-                const QString before = lf.numberPrefix(), after = lf.numberSuffix();
+                const QString before = lf.numberPrefix(), after = numberSuffix(lf);
                 h.byte(static_cast<unsigned char>(
                     std::min<qsizetype>(255, before.size() + 1 + after.size())));
                 h.text(before);

@@ -87,6 +87,51 @@ std::unique_ptr<QTextDocument> editorDocument() {
     return doc;
 }
 
+// Values beyond what a reader keeps: the writer must bound them the same way, or the
+// second write would differ from the first.
+std::unique_ptr<QTextDocument> extremeDocument() {
+    auto doc = std::make_unique<QTextDocument>();
+    QTextCursor c(doc.get());
+    QTextBlockFormat wild;
+    wild.setLeftMargin(-50);
+    wild.setTextIndent(-1000);
+    wild.setRightMargin(5000);
+    wild.setTopMargin(-3);
+    wild.setLineHeight(99999, QTextBlockFormat::FixedHeight);
+    QList<QTextOption::Tab> tabs{QTextOption::Tab(0, QTextOption::LeftTab),
+                                 QTextOption::Tab(-10, QTextOption::RightTab)};
+    for (int i = 1; i <= 70; ++i)
+        tabs << QTextOption::Tab(i * 10.0, QTextOption::LeftTab);
+    wild.setTabPositions(tabs);
+    c.setBlockFormat(wild);
+    QTextCharFormat font;
+    font.setFontFamilies({QStringLiteral(" Arial ")});
+    font.setFontPointSize(0.2);
+    c.insertText(QStringLiteral("bornes \uFFFF\uFFFE fin"), font);
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("mem:big")), image);
+    QTextImageFormat big;
+    big.setName(QStringLiteral("mem:big"));
+    big.setWidth(9000);
+    big.setHeight(0.01);
+    c.insertImage(big);
+    c.insertBlock(QTextBlockFormat());
+    QTextListFormat tabbed;
+    tabbed.setStyle(QTextListFormat::ListDecimal);
+    tabbed.setNumberPrefix(QStringLiteral("\t"));
+    c.createList(tabbed);
+    c.insertText(QStringLiteral("numéro"));
+    c.insertBlock(QTextBlockFormat());
+    QTextTableFormat tf;
+    tf.setCellPadding(-3);
+    tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 99999)});
+    QTextTable* table = c.insertTable(1, 70, tf);
+    table->cellAt(0, 69).firstCursorPosition().insertText(QStringLiteral("dernière"));
+    table->cellAt(0, 63).firstCursorPosition().insertText(QStringLiteral("64e"));
+    return doc;
+}
+
 } // namespace
 
 TEST(RtfWrite, OutputIsSevenBitWithCrLfLinesOfReasonableLength) {
@@ -118,11 +163,12 @@ TEST(RtfWrite, WritingWhatWeReadGivesTheSameBytes) {
         firsts.push_back(written(RtfFixture(f)));
     firsts.push_back(RtfWrite(*editorDocument()));
     firsts.push_back(RtfWrite(QTextDocument()));
+    firsts.push_back(RtfWrite(*extremeDocument()));
     firsts.push_back(written(RtfWrap(QByteArray(700, 'x') + QByteArray("\\u937 ?").repeated(80))));
     for (const QByteArray& first : firsts) {
         const QByteArray second = written(first);
-        EXPECT_EQ(second, first);
-        EXPECT_EQ(written(second), first);
+        EXPECT_EQ(second.toStdString(), first.toStdString());
+        EXPECT_EQ(written(second).toStdString(), first.toStdString());
     }
 }
 
