@@ -1,5 +1,7 @@
 #include "RtfOutput.h"
 
+#include "RtfChars.h"
+
 #include "TextCodec.h"
 
 #include <algorithm>
@@ -169,8 +171,7 @@ void RtfOutput::text(QStringView text, bool symbolFont) {
         default:
             break;
         }
-        // What the reader would drop: control characters, stray object markers, non-characters.
-        if (c < 0x20 || c == 0x7F || c == 0xFFFC || c == 0xFFFE || c == 0xFFFF) continue;
+        if (RtfDropsChar(c)) continue;
         if (symbolFont) {
             if (c == u' ') {
                 if (m_column >= kLineLength) newLine();

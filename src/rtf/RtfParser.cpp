@@ -1,5 +1,7 @@
 #include "RtfParser.h"
 
+#include "RtfChars.h"
+
 #include <algorithm>
 #include <array>
 
@@ -15,7 +17,7 @@ enum ByteClass : std::uint8_t { Text, Backslash, Open, Close, Ignored };
 constexpr std::array<std::uint8_t, 256> makeClasses() {
     std::array<std::uint8_t, 256> t{};
     for (int c = 0; c < 256; ++c)
-        t[c] = (c < 0x20 && c != '\t') ? Ignored : Text;
+        t[c] = ((c < 0x20 && c != '\t') || c == 0x7F) ? Ignored : Text;
     t['\\'] = Backslash;
     t['{'] = Open;
     t['}'] = Close;
@@ -480,8 +482,7 @@ void RtfParser::putChar(char16_t c) {
     if (m_mode != Mode::Decode) return;
     if (m_st.dest == RtfDest::Body) {
         // Control characters and object markers would corrupt the document model.
-        if ((c < 0x20 && c != u'\t' && c != u'\n') || c == 0xFFFC || c == 0xFFFE || c == 0xFFFF)
-            return;
+        if (RtfDropsChar(c)) return;
         if (c == 0x2029 || (c == u'\n' && !m_plain)) c = 0x2028;
         if (m_pendingNewLine) newLine(true);
     }

@@ -3,6 +3,7 @@
 // a reader keeps, always in the same way, so that reading our output and writing it
 // again gives the same bytes.
 #include "Rtf.h"
+#include "RtfChars.h"
 #include "RtfLists.h"
 #include "RtfOutput.h"
 #include "RtfPicture.h"
@@ -98,6 +99,16 @@ const char* numberWord(QTextListFormat::Style style) {
     default:
         return "pndec";
     }
+}
+
+// A fragment that puts something into the file: a picture or a character a reader keeps.
+// One that does not must not change the state either, or a second write would differ.
+bool written(const QTextFragment& frag) {
+    if (!frag.isValid()) return false;
+    if (frag.charFormat().isImageFormat()) return true;
+    const QString text = frag.text();
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return !RtfDropsChar(c.unicode()); });
 }
 
 // What Qt shows after a number: a full stop unless the list says otherwise.
@@ -257,7 +268,7 @@ qsizetype Writer::collect() {
         bool empty = true;
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment frag = it.fragment();
-            if (!frag.isValid()) continue;
+            if (!written(frag)) continue;
             empty = false;
             const QTextCharFormat f = frag.charFormat();
             if (f.isImageFormat()) {
@@ -498,7 +509,7 @@ void Writer::writeBlock(const QTextBlock& block, bool inCell, bool lastInCell) {
     bool empty = true;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment frag = it.fragment();
-        if (!frag.isValid()) continue;
+        if (!written(frag)) continue;
         empty = false;
         const QTextCharFormat f = frag.charFormat();
         const QString link = f.isAnchor() ? f.anchorHref() : QString();

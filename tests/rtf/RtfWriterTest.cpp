@@ -108,6 +108,11 @@ std::unique_ptr<QTextDocument> extremeDocument() {
     font.setFontFamilies({QStringLiteral(" Arial ")});
     font.setFontPointSize(0.2);
     c.insertText(QStringLiteral("bornes \uFFFF\uFFFE fin"), font);
+    QTextCharFormat nothing = font; // a run of nothing a reader keeps, in a link
+    nothing.setFontWeight(QFont::Bold);
+    nothing.setAnchor(true);
+    nothing.setAnchorHref(QStringLiteral("http://x/"));
+    c.insertText(QStringLiteral("\u007F\uFFFF"), nothing);
     QImage image(2, 2, QImage::Format_RGB32);
     image.fill(Qt::blue);
     doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("mem:big")), image);
