@@ -1,7 +1,6 @@
 #include "RtfDocBuilder.h"
 
 #include "Rtf.h"
-#include "RtfLists.h"
 #include "RtfUnits.h"
 
 #include <QBuffer>
@@ -12,9 +11,6 @@
 #include <QUrl>
 
 namespace {
-
-constexpr int kMaxLists = 4096;
-constexpr int kMaxLevels = 9;
 
 bool on(bool hasParam, int param) {
     return !hasParam || param != 0;
@@ -93,10 +89,10 @@ void RtfDocBuilder::onDestStart(RtfDest dest) {
         top().p.pn.after.clear();
         break;
     case RtfDest::List:
-        if (m_listDefs.size() < size_t(kMaxLists)) m_listDefs.emplace_back();
+        if (m_listDefs.size() < size_t(kRtfMaxLists)) m_listDefs.emplace_back();
         break;
     case RtfDest::ListLevel:
-        if (!m_listDefs.empty() && m_listDefs.back().levels.size() < size_t(kMaxLevels) + 1)
+        if (!m_listDefs.empty() && m_listDefs.back().levels.size() < size_t(kRtfMaxLevels))
             m_listDefs.back().levels.emplace_back();
         break;
     case RtfDest::ListOverride:
@@ -353,82 +349,10 @@ bool RtfDocBuilder::paraWord(RtfKw kw, int param, bool hasParam) {
         p.ls = std::max(0, param);
         return true;
     case RtfKw::ilvl:
-        p.ilvl = std::clamp(param, 0, kMaxLevels - 1);
+        p.ilvl = std::clamp(param, 0, kRtfMaxLevels - 1);
         return true;
     default:
         return false;
-    }
-}
-
-void RtfDocBuilder::pnWord(RtfKw kw, int param) {
-    PnProps& pn = top().p.pn;
-    switch (kw) {
-    case RtfKw::pnlvlblt:
-        pn.kind = PnProps::Bullet;
-        break;
-    case RtfKw::pnlvlbody:
-    case RtfKw::pnlvl:
-        pn.kind = PnProps::Number;
-        if (!pn.style) pn.style = QTextListFormat::ListDecimal;
-        break;
-    case RtfKw::pnlvlcont:
-        pn.kind = PnProps::Continue;
-        break;
-    case RtfKw::pndec:
-        pn.style = QTextListFormat::ListDecimal;
-        break;
-    case RtfKw::pnucltr:
-        pn.style = QTextListFormat::ListUpperAlpha;
-        break;
-    case RtfKw::pnlcltr:
-        pn.style = QTextListFormat::ListLowerAlpha;
-        break;
-    case RtfKw::pnucrm:
-        pn.style = QTextListFormat::ListUpperRoman;
-        break;
-    case RtfKw::pnlcrm:
-        pn.style = QTextListFormat::ListLowerRoman;
-        break;
-    case RtfKw::pnf:
-        pn.font = param;
-        break;
-    case RtfKw::pnstart:
-        pn.start = std::clamp(param, 0, 32767);
-        break;
-    default:
-        break;
-    }
-}
-
-void RtfDocBuilder::listWord(RtfDest dest, RtfKw kw, int param) {
-    if (dest == RtfDest::ListOverride) {
-        if (kw == RtfKw::listid)
-            m_overrideId = param;
-        else if (kw == RtfKw::ls)
-            m_overrideLs = param;
-        return;
-    }
-    if (m_listDefs.empty()) return;
-    ListDef& def = m_listDefs.back();
-    if (dest == RtfDest::List) {
-        if (kw == RtfKw::listid) def.id = param;
-        return;
-    }
-    if (dest != RtfDest::ListLevel || def.levels.empty()) return;
-    LevelDef& level = def.levels.back();
-    switch (kw) {
-    case RtfKw::levelnfc:
-    case RtfKw::levelnfcn:
-        level.nfc = param;
-        break;
-    case RtfKw::levelstartat:
-        level.start = std::clamp(param, 0, 32767);
-        break;
-    case RtfKw::f:
-        level.font = param;
-        break;
-    default:
-        break;
     }
 }
 
@@ -643,83 +567,6 @@ QTextBlockFormat RtfDocBuilder::makeBlockFormat(const ParaProps& p, bool listIte
         f.setLineHeight(RtfTwipsToPixels(p.sl), QTextBlockFormat::MinimumHeight);
     if (!p.tabs.isEmpty()) f.setTabPositions(p.tabs);
     if (p.pageBreakBefore && !p.inTable) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    return f;
-}
-
-// The list the paragraph belongs to. Slot is set when it is a list item: it holds the
-// list, or null when the list must be created with Format.
-QTextList* RtfDocBuilder::listFor(const ParaProps& p, QTextListFormat& format, QTextList**& slot) {
-    slot = nullptr;
-    if (p.ls > 0) {
-        const auto id = m_overrides.constFind(p.ls);
-        if (id != m_overrides.constEnd()) {
-            for (const ListDef& def : m_listDefs) {
-                if (def.id != *id || def.levels.empty()) continue;
-                const LevelDef& level = def.levels[std::min(size_t(p.ilvl), def.levels.size() - 1)];
-                m_pnList = nullptr;
-                // Word numbers a list on across interruptions: one Qt list per \ls and level.
-                slot = &m_wordLists[(qint64(p.ls) << 8) | p.ilvl];
-                if (!*slot) format = levelListFormat(level);
-                return *slot;
-            }
-        }
-    }
-    if (p.pn.kind != PnProps::Bullet && p.pn.kind != PnProps::Number) {
-        m_pnList = nullptr;
-        return nullptr;
-    }
-    // Rich-edit numbering runs over consecutive paragraphs with the same numbering.
-    if (!m_pnList || !(m_pnListProps == p.pn)) {
-        m_pnList = nullptr;
-        m_pnListProps = p.pn;
-        format = pnListFormat(p.pn);
-    }
-    slot = &m_pnList;
-    return m_pnList;
-}
-
-QTextListFormat RtfDocBuilder::pnListFormat(const PnProps& pn) const {
-    QTextListFormat f;
-    f.setIndent(0);
-    if (pn.kind == PnProps::Bullet) {
-        const QString text = pn.before.trimmed();
-        f.setStyle(RtfBulletStyle(text.isEmpty() ? QChar(0x2022) : text[0], fontName(pn.font)));
-        return f;
-    }
-    f.setStyle(QTextListFormat::Style(pn.style ? pn.style : QTextListFormat::ListDecimal));
-    f.setNumberPrefix(pn.before);
-    f.setNumberSuffix(pn.after);
-    if (pn.start != 1) f.setProperty(RtfListStart, pn.start);
-    return f;
-}
-
-QTextListFormat RtfDocBuilder::levelListFormat(const LevelDef& level) const {
-    QTextListFormat f;
-    f.setIndent(0);
-    // \leveltext: a length, then the text where characters 0..8 stand for level numbers.
-    QString text = level.text;
-    if (text.endsWith(u';')) text.chop(1);
-    if (!text.isEmpty()) {
-        const int len = text[0].unicode();
-        text = text.mid(1, len < text.size() ? len : -1);
-    }
-    const QTextListFormat::Style style = RtfNfcStyle(level.nfc);
-    if (level.nfc == 23) {
-        f.setStyle(RtfBulletStyle(text.isEmpty() ? QChar(0x2022) : text[0], fontName(level.font)));
-        return f;
-    }
-    f.setStyle(style);
-    if (style == QTextListFormat::ListStyleUndefined) return f;
-    qsizetype first = -1, last = -1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].unicode() < kMaxLevels) { // \'00..\'08 stand for level numbers
-            if (first < 0) first = i;
-            last = i;
-        }
-    }
-    f.setNumberPrefix(first < 0 ? QString() : text.left(first));
-    f.setNumberSuffix(first < 0 ? QStringLiteral(".") : text.mid(last + 1));
-    if (level.start != 1) f.setProperty(RtfListStart, level.start);
     return f;
 }
 

@@ -16,6 +16,10 @@ class QTextDocument;
 class QTextList;
 class QTextTable;
 
+// Bounds of the list table a file may define.
+constexpr int kRtfMaxLists = 4096;
+constexpr int kRtfMaxLevels = 9;
+
 class RtfDocBuilder final : public RtfSink {
 public:
     explicit RtfDocBuilder(QTextDocument& doc);

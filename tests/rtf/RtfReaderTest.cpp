@@ -1,4 +1,5 @@
 #include "Rtf.h"
+#include "RtfFields.h"
 #include "RtfPicture.h"
 #include "RtfTestUtil.h"
 
@@ -555,4 +556,22 @@ TEST(RtfRead, PicturesOfEveryKind) {
                 << c.words.constData();
         }
     }
+}
+
+TEST(RtfFields, HyperlinkTargets) {
+    struct Case {
+        const char* instruction;
+        const char* target;
+    } cases[] = {
+        {" HYPERLINK \"http://a.fr/x y\" ", "http://a.fr/x y"},
+        {"hyperlink http://a.fr/", "http://a.fr/"},
+        {"HYPERLINK \\o \"bulle\" \"http://a.fr/\" \\t \"_blank\"", "http://a.fr/"},
+        {"HYPERLINK \\l \"Signet\"", "#Signet"},
+        {"HYPERLINK \"C:\\\\Notes\\\\a.txt\"", "C:\\Notes\\a.txt"},
+        {"PAGE \\* MERGEFORMAT", ""},
+        {"HYPERLINK \"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RtfHyperlinkTarget(QString::fromUtf8(c.instruction)), QString::fromUtf8(c.target))
+            << c.instruction;
 }
