@@ -553,7 +553,7 @@ QTextBlockFormat RtfDocBuilder::makeBlockFormat(const ParaProps& p, bool listIte
     const int li = std::max(0, p.li);
     // The text of a list item starts at its left indent and the bullet hangs before it;
     // any other first-line indent cannot move the first line left of the page.
-    const int fi = listItem ? p.fi + kRtfListHangTwips : std::max(p.fi, -li);
+    const int fi = listItem ? p.fi + RtfListHang(li) : std::max(p.fi, -li);
     if (li) f.setLeftMargin(RtfTwipsToPixels(li));
     if (p.ri > 0) f.setRightMargin(RtfTwipsToPixels(p.ri));
     if (fi) f.setTextIndent(RtfTwipsToPixels(fi));

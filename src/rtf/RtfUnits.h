@@ -6,8 +6,12 @@
 #include <cmath>
 
 constexpr double kTwipsPerPixel = 15.0;
-// A bullet hangs this far to the left of its list item's text.
+// A bullet hangs this far to the left of its list item's text (\fi-360), or less when the
+// item's left indent is smaller (the program's own bullets hang by 288 twips).
 constexpr int kRtfListHangTwips = 360;
+inline int RtfListHang(int leftIndentTwips) {
+    return std::clamp(leftIndentTwips, 0, kRtfListHangTwips);
+}
 // No indent or spacing beyond 22 inches is taken from a file, nor more tab stops, table
 // columns or picture pixels than these.
 constexpr int kRtfMaxTwips = 31680;

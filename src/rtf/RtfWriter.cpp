@@ -381,8 +381,8 @@ void Writer::writeParagraphProps(const QTextBlockFormat& bf, QTextList* list) {
     double left = bf.leftMargin() + bf.indent() * m_doc.indentWidth();
     if (list) left += list->format().indent() * m_doc.indentWidth();
     const int li = std::max(0, RtfPixelsToIndent(left));
-    const int first = list ? std::clamp(RtfPixelsToIndent(bf.textIndent()) - kRtfListHangTwips,
-                                        -kRtfMaxTwips, kRtfMaxTwips)
+    const int first = list ? std::clamp(RtfPixelsToIndent(bf.textIndent()) - RtfListHang(li),
+                                        -kRtfMaxTwips, kRtfMaxTwips - RtfListHang(li))
                            : std::max(RtfPixelsToIndent(bf.textIndent()), -li);
     if (first) o.word("fi", first);
     if (li) o.word("li", li);

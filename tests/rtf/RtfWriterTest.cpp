@@ -267,6 +267,12 @@ TEST(RtfWrite, ListsAreWrittenInBothForms) {
     EXPECT_TRUE(out.contains(
         "{\\listtext I)\\tab}{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart1\\pnucrm{\\pntxta)}}"));
     EXPECT_TRUE(out.contains("{\\f1\\fnil\\fcharset2 Symbol;}"));
+    // The program's own bullets hang by 288 twips: the text stays where it was.
+    const auto small =
+        RtfDoc(RtfWrap("\\pard{\\*\\pn\\pnlvlblt\\pnf3{\\pntxtb\\'b7}}\\fi-288\\li288 point\\par"));
+    EXPECT_DOUBLE_EQ(small->begin().blockFormat().leftMargin(), 288 / 15.0);
+    EXPECT_DOUBLE_EQ(small->begin().blockFormat().textIndent(), 0);
+    EXPECT_TRUE(RtfWrite(*small).contains("\\pard\\fi-288\\li288\\ls1"));
     // Read by a reader that knows only the rich-edit form, the bullets are still there.
     QByteArray pnOnly = out;
     pnOnly.replace("\\ls1", "").replace("\\ls2", "");
