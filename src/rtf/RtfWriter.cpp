@@ -111,9 +111,30 @@ bool written(const QTextFragment& frag) {
                        [](QChar c) { return !RtfDropsChar(c.unicode()); });
 }
 
-// What Qt shows after a number: a full stop unless the list says otherwise.
-QString numberSuffix(const QTextListFormat& lf) {
-    return lf.hasProperty(QTextFormat::ListNumberSuffix) ? lf.numberSuffix() : QStringLiteral(".");
+// The text around a list number as we write it: what a reader keeps of Qt's prefix and
+// suffix (a full stop unless the list says otherwise), short enough for \leveltext.
+struct NumberText {
+    QString before, after;
+    explicit NumberText(const QTextListFormat& lf) {
+        before = clean(lf.numberPrefix()).left(100);
+        after = clean(lf.hasProperty(QTextFormat::ListNumberSuffix) ? lf.numberSuffix()
+                                                                    : QStringLiteral("."))
+                    .left(100);
+    }
+    static QString clean(QString s) {
+        s.removeIf([](QChar c) { return RtfDropsChar(c.unicode()); });
+        return s;
+    }
+};
+
+// The number of a list item without the prefix and suffix Qt puts around it.
+QString itemNumber(QTextList* list, const QTextBlock& block) {
+    const QTextListFormat lf = list->format();
+    const QString text = list->itemText(block);
+    const qsizetype before = lf.numberPrefix().size();
+    const qsizetype after =
+        lf.hasProperty(QTextFormat::ListNumberSuffix) ? lf.numberSuffix().size() : 1;
+    return text.mid(before, std::max<qsizetype>(0, text.size() - before - after));
 }
 
 bool hasSignature(const QByteArray& d, const char* magic, int n) {
@@ -457,9 +478,10 @@ void Writer::writeListMarker(const QTextBlock& block, QTextList* list) {
         o.close();
         return;
     }
+    const NumberText around(lf);
     o.open();
     o.word("listtext");
-    o.text(list->itemText(block));
+    o.text(around.before + itemNumber(list, block) + around.after);
     o.word("tab");
     o.close();
     o.open();
@@ -469,15 +491,15 @@ void Writer::writeListMarker(const QTextBlock& block, QTextList* list) {
     o.word("pnindent", 0);
     o.word("pnstart", lf.hasProperty(RtfListStart) ? lf.intProperty(RtfListStart) : 1);
     o.word(numberWord(style));
-    if (const QString before = lf.numberPrefix(); !before.isEmpty()) {
+    if (!around.before.isEmpty()) {
         o.open();
         o.word("pntxtb");
-        o.text(before);
+        o.text(around.before);
         o.close();
     }
     o.open();
     o.word("pntxta");
-    o.text(numberSuffix(lf));
+    o.text(around.after);
     o.close();
     o.close();
 }
@@ -709,7 +731,8 @@ void Writer::header() {
                 h.text(u";");
                 h.close();
             } else {
-                const QString before = lf.numberPrefix(), after = numberSuffix(lf);
+                const NumberText around(lf);
+                const QString &before = around.before, &after = around.after;
                 h.byte(static_cast<unsigned char>(
                     std::min<qsizetype>(255, before.size() + 1 + after.size())));
                 h.text(before);

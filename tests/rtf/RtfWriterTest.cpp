@@ -128,6 +128,13 @@ std::unique_ptr<QTextDocument> extremeDocument() {
     c.createList(tabbed);
     c.insertText(QStringLiteral("numéro"));
     c.insertBlock(QTextBlockFormat());
+    QTextListFormat wordy; // a number with text around it that no reader keeps in full
+    wordy.setStyle(QTextListFormat::ListLowerRoman);
+    wordy.setNumberPrefix(QStringLiteral("\u0001("));
+    wordy.setNumberSuffix(QString(150, u's'));
+    c.createList(wordy);
+    c.insertText(QStringLiteral("bavard"));
+    c.insertBlock(QTextBlockFormat());
     QTextTableFormat tf;
     tf.setCellPadding(-3);
     tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 99999)});
