@@ -248,6 +248,9 @@ void BM_NoteSwitch(benchmark::State& state) {
         state.ResumeTiming();
         const TTimes start = Now();
         tree->FocusNode(notes[next], true);
+        // Until the note is laid out and painted.
+        QCoreApplication::processEvents();
+        main->Chp_Rtf->viewport()->grab();
         Add(total, start);
         next = 1 - next;
     }

@@ -131,9 +131,8 @@ void TFrm_Main::LoadSelectedNote(bool noPrompt) {
                 Pan_Text->show();
                 SetLabel(Mnu_Pg, Dxb_Page, key.Page);
                 SetCaretPanel(QString(), 100);
-                rruler1->SyncFromParagraph();
                 Tmr_UR->SetEnabled(true);
-                Chp_RtfSelectionChange();
+                Chp_RtfSelectionChange(); // the ruler and the caret position
             }
         }
     }
