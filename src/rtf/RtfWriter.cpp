@@ -127,6 +127,18 @@ struct NumberText {
     }
 };
 
+// A list style we can write; styles Qt 6.4 does not define show as discs.
+QTextListFormat::Style listStyle(const QTextListFormat& lf) {
+    const int style = lf.style();
+    if (style >= QTextListFormat::ListUpperRoman && style <= QTextListFormat::ListStyleUndefined)
+        return QTextListFormat::Style(style);
+    return QTextListFormat::ListDisc;
+}
+
+int listStart(const QTextListFormat& lf) {
+    return lf.hasProperty(RtfListStart) ? std::clamp(lf.intProperty(RtfListStart), 0, 32767) : 1;
+}
+
 // The number of a list item without the prefix and suffix Qt puts around it.
 QString itemNumber(QTextList* list, const QTextBlock& block) {
     const QTextListFormat lf = list->format();
@@ -139,6 +151,15 @@ QString itemNumber(QTextList* list, const QTextBlock& block) {
 
 bool hasSignature(const QByteArray& d, const char* magic, int n) {
     return d.size() >= n && std::equal(magic, magic + n, d.constData());
+}
+
+// The name as a reader will read it back: no ';' (it ends the entry), no character a
+// reader drops, line feeds as line breaks, no blanks around it.
+QString cleanFontName(const QString& name) {
+    QString clean = name;
+    clean.removeIf([](QChar c) { return c == u';' || RtfDropsChar(c.unicode()); });
+    clean.replace(u'\n', QChar(QChar::LineSeparator));
+    return clean.trimmed();
 }
 
 class Writer {
@@ -176,9 +197,9 @@ private:
 };
 
 int Writer::fontIndex(const QString& name, QFont::StyleHint hint) {
-    QString clean = name;
-    clean.remove(u';'); // ends a font entry
-    clean = clean.trimmed();
+    QString clean = cleanFontName(name);
+    if (clean.isEmpty()) clean = cleanFontName(m_doc.defaultFont().family());
+    if (clean.isEmpty()) clean = QStringLiteral("Arial");
     if (const auto it = m_fontIndex.constFind(clean); it != m_fontIndex.constEnd()) return *it;
     const int index = int(m_fonts.size());
     m_fonts.push_back({clean, hint, isSymbolFont(clean) ? 2 : 0});
@@ -279,7 +300,7 @@ qsizetype Writer::collect() {
     qsizetype pictureBytes = 0;
     for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next()) {
         if (QTextList* list = b.textList()) {
-            const QTextListFormat::Style style = list->format().style();
+            const QTextListFormat::Style style = listStyle(list->format());
             if (style != QTextListFormat::ListStyleUndefined) {
                 listIndex(list);
                 if (RtfIsBulletStyle(style))
@@ -452,7 +473,7 @@ void Writer::writeParagraphProps(const QTextBlockFormat& bf, QTextList* list) {
 void Writer::writeListMarker(const QTextBlock& block, QTextList* list) {
     RtfOutput& o = m_out;
     const QTextListFormat lf = list->format();
-    const QTextListFormat::Style style = lf.style();
+    const QTextListFormat::Style style = listStyle(lf);
     const int ls = listIndex(list);
     o.word("ls", ls);
     o.word("ilvl", 0);
@@ -489,7 +510,7 @@ void Writer::writeListMarker(const QTextBlock& block, QTextList* list) {
     o.word("pn");
     o.word("pnlvlbody");
     o.word("pnindent", 0);
-    o.word("pnstart", lf.hasProperty(RtfListStart) ? lf.intProperty(RtfListStart) : 1);
+    o.word("pnstart", listStart(lf));
     o.word(numberWord(style));
     if (!around.before.isEmpty()) {
         o.open();
@@ -508,7 +529,7 @@ void Writer::writeBlock(const QTextBlock& block, bool inCell, bool lastInCell) {
     RtfOutput& o = m_out;
     const QTextBlockFormat bf = block.blockFormat();
     QTextList* list = block.textList();
-    if (list && list->format().style() == QTextListFormat::ListStyleUndefined) list = nullptr;
+    if (list && listStyle(list->format()) == QTextListFormat::ListStyleUndefined) list = nullptr;
     o.word("pard");
     if (inCell)
         o.word("intbl");
@@ -534,7 +555,7 @@ void Writer::writeBlock(const QTextBlock& block, bool inCell, bool lastInCell) {
         if (!written(frag)) continue;
         empty = false;
         const QTextCharFormat f = frag.charFormat();
-        const QString link = f.isAnchor() ? f.anchorHref() : QString();
+        const QString link = f.isAnchor() ? NumberText::clean(f.anchorHref()) : QString();
         if (link != href) {
             closeLink();
             if (!link.isEmpty()) {
@@ -586,7 +607,7 @@ void Writer::writeImage(const QTextImageFormat& f) {
     int kind = f.hasProperty(RtfPictureKind) ? f.intProperty(RtfPictureKind) : RtfPicture::None;
     int picw = f.intProperty(RtfPictureNativeWidth), pich = f.intProperty(RtfPictureNativeHeight);
     QSize pixels;
-    if (data.isEmpty() && !f.hasProperty(RtfPictureKind)) {
+    if (data.isEmpty()) { // nothing kept: the picture the document shows
         const QVariant res = m_doc.resource(QTextDocument::ImageResource, QUrl(f.name()));
         QImage image;
         if (res.userType() == QMetaType::QByteArray) {
@@ -699,7 +720,7 @@ void Writer::header() {
         h.word("listtable");
         for (size_t i = 0; i < m_lists.size(); ++i) {
             const QTextListFormat lf = m_lists[i]->format();
-            const QTextListFormat::Style style = lf.style();
+            const QTextListFormat::Style style = listStyle(lf);
             const int id = int(i) + 1;
             h.newLine();
             h.open();
@@ -712,7 +733,7 @@ void Writer::header() {
             h.word("levelnfcn", RtfStyleNfc(style));
             h.word("leveljc", 0);
             h.word("levelfollow", 0);
-            h.word("levelstartat", lf.hasProperty(RtfListStart) ? lf.intProperty(RtfListStart) : 1);
+            h.word("levelstartat", listStart(lf));
             h.open();
             h.word("leveltext");
             int font = -1;

@@ -113,6 +113,15 @@ std::unique_ptr<QTextDocument> extremeDocument() {
     nothing.setAnchor(true);
     nothing.setAnchorHref(QStringLiteral("http://x/"));
     c.insertText(QStringLiteral("\u007F\uFFFF"), nothing);
+    QTextCharFormat odd = font; // names and links a reader cannot keep as they are
+    odd.setFontFamilies({QStringLiteral("A\u0001rial;")});
+    odd.setAnchor(true);
+    odd.setAnchorHref(QStringLiteral("\u0001"));
+    c.insertText(QStringLiteral(" ancre"), odd);
+    QTextImageFormat hollow; // says it keeps a PNG but keeps nothing
+    hollow.setName(QStringLiteral("mem:big"));
+    hollow.setProperty(RtfPictureKind, int(RtfPicture::Png));
+    c.insertImage(hollow);
     QImage image(2, 2, QImage::Format_RGB32);
     image.fill(Qt::blue);
     doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("mem:big")), image);
@@ -132,8 +141,14 @@ std::unique_ptr<QTextDocument> extremeDocument() {
     wordy.setStyle(QTextListFormat::ListLowerRoman);
     wordy.setNumberPrefix(QStringLiteral("\u0001("));
     wordy.setNumberSuffix(QString(150, u's'));
+    wordy.setProperty(RtfListStart, -5);
     c.createList(wordy);
     c.insertText(QStringLiteral("bavard"));
+    c.insertBlock(QTextBlockFormat());
+    QTextListFormat unknown;
+    unknown.setStyle(QTextListFormat::Style(42));
+    c.createList(unknown);
+    c.insertText(QStringLiteral("inconnu"));
     c.insertBlock(QTextBlockFormat());
     QTextTableFormat tf;
     tf.setCellPadding(-3);
