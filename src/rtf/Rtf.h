@@ -31,8 +31,9 @@ QByteArray RtfWrite(const QTextDocument& doc);
 QString RtfToPlainText(QByteArrayView bytes);
 
 // Properties the reader puts on formats so that writing a note back loses nothing that
-// the document model cannot hold. Code that copies images between documents should keep
-// them.
+// the document model cannot hold. Code that copies pictures between documents keeps
+// them; code that changes a picture's content (not its shown size) removes
+// RtfPictureData, or the writer will write the old picture.
 enum RtfFormatProperty {
     // On QTextImageFormat: the picture exactly as the file stored it (a metafile that
     // cannot be drawn, or PNG/JPEG bytes), its RtfPicture::Kind, its \picw \pich values
