@@ -11,7 +11,7 @@ cmake --build build-fuzz --target plumo_fuzzers
 shopt -s nullglob
 found=0
 for f in build-fuzz/fuzz/fuzz_*; do
-    [ -x "$f" ] || continue
+    [ -f "$f" ] && [ -x "$f" ] || continue
     found=1
     name=$(basename "$f")
     corpus="tests/fuzz/corpus/${name#fuzz_}"
