@@ -4,6 +4,7 @@
 // next). Baselines in the same run: creating and showing an empty QMainWindow, and Qt's own
 // HTML import and export of the same 50 KB note.
 #include "ChapterTable.h"
+#include "GeneratedBase.h"
 #include "LuToolBox.h"
 #include "Main_Frm.h"
 #include "NoteEditor.h"
@@ -19,7 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -130,9 +130,7 @@ private:
         qputenv("PLUMO_HOME", QFile::encodeName(dir_.path()));
         qputenv("HOME", QFile::encodeName(dir_.path()));
         const auto gen = [this](int notes, const QString& name) {
-            return QProcess::execute(QStringLiteral("python3"),
-                                     {QStringLiteral(PLUMO_GEN_BASE), QString::number(notes),
-                                      dir_.path(), name}) == 0;
+            return PlumoBench::GenerateBase(dir_.path(), notes, name);
         };
         ok_ = gen(10000, Big);
         for (int i = 1; ok_ && i < 50; ++i)

@@ -10,6 +10,7 @@
 // a temporary folder. The backup itself is written in that folder.
 #include "BackupNames.h"
 #include "BackupWriter.h"
+#include "GeneratedBase.h"
 #include "Restore.h"
 #include "StoreLayout.h"
 #include "ZipArchive.h"
@@ -25,7 +26,6 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <sys/resource.h>
 
 namespace {
 constexpr int Notebooks = 200;
@@ -50,14 +50,6 @@ bool run(const QString& program, const QStringList& args, const QString& dir) {
     return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-// Processor time (user + system) of this process, or of its finished children.
-double cpuSeconds(int who) {
-    rusage u{};
-    getrusage(who, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
 struct TTimes {
     double Wall = 0; // mean elapsed time of one iteration
     double Cpu = 0;  // mean processor time of one iteration
@@ -67,12 +59,12 @@ struct TTimes {
 template <typename Body> TTimes timed(benchmark::State& state, int who, Body body) {
     TTimes total;
     for (auto _ : state) {
-        const double cpu = cpuSeconds(who);
+        const double cpu = PlumoBench::CpuSeconds(who);
         const auto start = std::chrono::steady_clock::now();
         body();
         total.Wall +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        total.Cpu += cpuSeconds(who) - cpu;
+        total.Cpu += PlumoBench::CpuSeconds(who) - cpu;
     }
     const double n = double(state.iterations());
     state.counters["cpu_s"] = total.Cpu / n;
@@ -142,10 +134,7 @@ void BM_RestoreBase(benchmark::State& state) {
 bool generate(const QString& dir) {
     for (int i = 1; i <= Notebooks; ++i) {
         const QString name = QStringLiteral("Carnet_%1").arg(i, 3, 10, QLatin1Char('0'));
-        QProcess p;
-        p.start(QStringLiteral("python3"),
-                {QStringLiteral(PLUMO_GEN_BASE), QString::number(NotesPerNotebook), dir, name});
-        if (!p.waitForFinished(-1) || p.exitCode() != 0) return false;
+        if (!PlumoBench::GenerateBase(dir, NotesPerNotebook, name)) return false;
     }
     return true;
 }

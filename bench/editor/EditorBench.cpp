@@ -3,15 +3,14 @@
 // given the time to lay out and paint. Two notes of about 50 KB built from a generated base
 // (with a few web addresses) alternate. Beside it, in the same run, the same steps with Qt's
 // own HTML import and export instead of our note files. Figures are process time per switch.
+#include "GeneratedBase.h"
 #include "NoteEditor.h"
 #include "NoteFile.h"
 #include "Rtf.h"
 #include "TextCodec.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -31,26 +30,15 @@ QString workPath(const QString& name) {
     return workDir().filePath(name);
 }
 
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Two notes of at least 50 KB: the bodies of generated notes one after the other.
 void prepare() {
-    QProcess::execute(QStringLiteral("python3"),
-                      {QStringLiteral(PLUMO_GEN_BASE), QStringLiteral("100"), workPath("base")});
-    QStringList files;
-    QDirIterator it(workPath("base"), {QStringLiteral("*.rtf")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
+    PlumoBench::GenerateBase(workPath("base"), 100);
+    const QStringList files = PlumoBench::SortedRtfFiles(workPath("base"));
     qsizetype next = 0;
     for (const char* name : {"A", "B"}) {
         QByteArray note;
         while (note.size() < 50 * 1024 && next < files.size()) {
-            const QByteArray one = readFile(files[next++]);
+            const QByteArray one = PlumoBench::ReadWholeFile(files[next++]);
             const qsizetype start = one.indexOf("\\uc1"), end = one.lastIndexOf('}');
             if (start < 0 || end < start) continue;
             if (note.isEmpty()) note = one.left(start + 4);
@@ -111,7 +99,7 @@ void BM_SwitchHtml(benchmark::State& state) {
     TNoteEditor& edit = editor();
     edit.SetAutoUrlDetect(false);
     const QString files[] = {workPath("A.html"), workPath("B.html")};
-    edit.setHtml(QString::fromUtf8(readFile(files[0])));
+    edit.setHtml(QString::fromUtf8(PlumoBench::ReadWholeFile(files[0])));
     int current = 0;
     const std::clock_t start = std::clock();
     for (auto _ : state) {
@@ -119,7 +107,7 @@ void BM_SwitchHtml(benchmark::State& state) {
         WriteFileAtomic(files[current], edit.toHtml().toUtf8());
         current = 1 - current;
         edit.clear();
-        edit.setHtml(QString::fromUtf8(readFile(files[current])));
+        edit.setHtml(QString::fromUtf8(PlumoBench::ReadWholeFile(files[current])));
         QApplication::processEvents();
     }
     record("SwitchHtml", start, state);
@@ -149,8 +137,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const double html = msPerSwitch()["SwitchHtml"];
-    std::printf("\nnotes of %lld and %lld bytes\n", qlonglong(readFile(workPath("A.rtf")).size()),
-                qlonglong(readFile(workPath("B.rtf")).size()));
+    std::printf("\nnotes of %lld and %lld bytes\n",
+                qlonglong(PlumoBench::ReadWholeFile(workPath("A.rtf")).size()),
+                qlonglong(PlumoBench::ReadWholeFile(workPath("B.rtf")).size()));
     for (const auto& c : cases) {
         const char* name = c.Name;
         const double t = msPerSwitch()[name];

@@ -5,6 +5,7 @@
 //
 // The base: PLUMO_PROTECT_BASE names a folder holding Bases/Carnet_2000 (as written by
 // `python3 bench/gen_base.py 2000 DIR`); otherwise one is generated in a temporary folder.
+#include "GeneratedBase.h"
 #include "MdpCode.h"
 #include "NotebookProtection.h"
 #include "OrderFile.h"
@@ -14,7 +15,6 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -105,15 +105,8 @@ BENCHMARK(BM_PasswordCheck)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::unique_ptr<QTemporaryDir> generated;
-    QString home = qEnvironmentVariable("PLUMO_PROTECT_BASE");
-    if (home.isEmpty()) {
-        generated = std::make_unique<QTemporaryDir>();
-        home = generated->path();
-        std::fprintf(stderr, "generating the base in %s...\n", qPrintable(home));
-        if (QProcess::execute(QStringLiteral("python3"),
-                              {QStringLiteral(PLUMO_GEN_BASE), QStringLiteral("2000"), home}) != 0)
-            return 1;
-    }
+    const QString home = PlumoBench::BaseFromEnvOrGenerated("PLUMO_PROTECT_BASE", 2000, generated);
+    if (home.isEmpty()) return 1;
     qputenv("PLUMO_HOME", QFile::encodeName(home));
     if (!QFileInfo(TNotebookRef::Named(NotebookName).Dir).isDir()) {
         std::fprintf(stderr, "no notebook %s in %s\n", qPrintable(NotebookName), qPrintable(home));

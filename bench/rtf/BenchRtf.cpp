@@ -4,15 +4,14 @@
 //   extracting the plain text          in MB/s
 // on a text-heavy note of about 1 MB (built from a generated base) and on a note of about
 // 1 MB that is mostly pictures (PNG, JPEG and a rich-edit metafile).
+#include "GeneratedBase.h"
 #include "Rtf.h"
 
 #include <QBuffer>
-#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtEndian>
@@ -39,25 +38,13 @@ QList<QByteArray>& baseNotes() {
     return notes;
 }
 
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The notes of a generated base, in a stable order.
 QList<QByteArray> generatedNotes() {
     static QTemporaryDir dir;
-    QProcess::execute(QStringLiteral("python3"),
-                      {QStringLiteral(PLUMO_GEN_BASE), QStringLiteral("200"), dir.path()});
-    QStringList files;
-    QDirIterator it(dir.path(), {QStringLiteral("*.rtf")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
+    PlumoBench::GenerateBase(dir.path(), 200);
     QList<QByteArray> notes;
-    for (const QString& f : files)
-        notes << readFile(f);
+    for (const QString& f : PlumoBench::SortedRtfFiles(dir.path()))
+        notes << PlumoBench::ReadWholeFile(f);
     return notes;
 }
 

@@ -3,6 +3,7 @@
 // text extraction, matching) to show where the time goes.
 //
 // The base is generated once into $PLUMO_BENCH_BASE (default: <temp>/plumo-bench-search).
+#include "GeneratedBase.h"
 #include "NoteSearch.h"
 #include "Rtf.h"
 
@@ -14,7 +15,6 @@
 
 #include <cstdio>
 #include <map>
-#include <sys/resource.h>
 
 namespace {
 constexpr int kNotes = 10000;
@@ -42,8 +42,7 @@ const QString& Notebook() {
         const QString dir = home + QStringLiteral("/Bases/Carnet_%1").arg(kNotes);
         if (!QFileInfo::exists(dir + QStringLiteral("/Bks.txt"))) {
             std::fprintf(stderr, "generating %d notes into %s...\n", kNotes, qPrintable(home));
-            QProcess::execute(QStringLiteral("python3"),
-                              {QStringLiteral(PLUMO_GEN_BASE), QString::number(kNotes), home});
+            PlumoBench::GenerateBase(home, kNotes);
         }
         return dir;
     }();
@@ -51,10 +50,7 @@ const QString& Notebook() {
 }
 
 double ChildrenCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return PlumoBench::CpuSeconds(RUSAGE_CHILDREN);
 }
 
 TTextMatcher Matcher(const Word& w) {
@@ -110,8 +106,7 @@ const QList<QByteArray>& NoteBytes() {
     static const QList<QByteArray> bytes = [] {
         QList<QByteArray> all;
         for (const QString& path : NoteFilesUnder(SearchFolder(Notebook()))) {
-            QFile f(path);
-            if (f.open(QIODevice::ReadOnly)) all.append(f.readAll());
+            all.append(PlumoBench::ReadWholeFile(path));
         }
         return all;
     }();

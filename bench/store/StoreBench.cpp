@@ -5,13 +5,13 @@
 // The base: PLUMO_STORE_BASE names a folder holding Bases/Carnet_10000 (as written by
 // `python3 bench/gen_base.py 10000 DIR`); otherwise one is generated in a temporary folder.
 #include "ChapterTable.h"
+#include "GeneratedBase.h"
 #include "NoteOps.h"
 #include "StoreLayout.h"
 #include "SyncOrderFile.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -27,9 +27,7 @@ TNotebookRef benchNotebook() {
 
 // Process CPU time (user and system), so that other programs on the machine weigh less.
 double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    return PlumoBench::CpuSeconds(RUSAGE_SELF);
 }
 
 qint64 walk(const QString& dir) {
@@ -119,15 +117,8 @@ BENCHMARK(BM_DropNoteAcrossChapters)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::unique_ptr<QTemporaryDir> generated;
-    QString home = qEnvironmentVariable("PLUMO_STORE_BASE");
-    if (home.isEmpty()) {
-        generated = std::make_unique<QTemporaryDir>();
-        home = generated->path();
-        std::fprintf(stderr, "generating the base in %s...\n", qPrintable(home));
-        if (QProcess::execute(QStringLiteral("python3"),
-                              {QStringLiteral(PLUMO_GEN_BASE), QStringLiteral("10000"), home}) != 0)
-            return 1;
-    }
+    const QString home = PlumoBench::BaseFromEnvOrGenerated("PLUMO_STORE_BASE", 10000, generated);
+    if (home.isEmpty()) return 1;
     qputenv("PLUMO_HOME", QFile::encodeName(home));
     if (!QFileInfo(benchNotebook().Dir).isDir()) {
         std::fprintf(stderr, "no notebook %s in %s\n", qPrintable(NotebookName), qPrintable(home));

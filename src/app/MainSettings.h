@@ -2,18 +2,18 @@
 // The main window's keys of the settings file (section `Application` unless told) and the
 // choice of the notebook opened at start-up.
 #include "ChapterTable.h"
+#include "Settings.h"
 
 #include <QString>
 
 namespace MainKeys {
-inline const QString Application = QStringLiteral("Application");
+using AppKeys::Application;
 inline const QString ShowCmd = QStringLiteral("ShowCmd");
 inline const QString SkinFile = QStringLiteral("SkinFile");
 inline const QString ShowHint = QStringLiteral("ShowHint");
-inline const QString Base = QStringLiteral("Base");
-inline const QString DefBase = QStringLiteral("DefBase");
-inline const QString DefNote = QStringLiteral("DefNote");
-inline const QString SaveNote = QStringLiteral("SaveNote");
+using AppKeys::Base;
+using AppKeys::DefBase;
+using AppKeys::DefNote;
 inline const QString Geometry = QStringLiteral("Geometry");
 inline const QString BkList = QStringLiteral("BkList");
 inline const QString NBreChaps = QStringLiteral("NBreChaps");

@@ -3,7 +3,6 @@
 #include "FileUtils.h"
 #include "PathUtils.h"
 #include "ProgramFolders.h"
-#include "Settings.h"
 #include "StoreLayout.h"
 #include "Store_Texts.h"
 #include "TextUtils.h"
@@ -13,21 +12,8 @@
 #include <algorithm>
 
 namespace {
-const QString AppSection = QStringLiteral("Application");
-const QString KeyBackupDir = QStringLiteral("BackupDir");
 constexpr int NumberWidth = 4;
 } // namespace
-
-QString BackupFolder() {
-    const QString dir = TrimLu(IniReadString(AppSection, KeyBackupDir));
-    return IncludeBackslash(dir.isEmpty() ? ProgramDir() + QStringLiteral("Backups")
-                                          : QDir::fromNativeSeparators(dir));
-}
-
-bool SetBackupFolder(const QString& dir) {
-    return IniWriteString(AppSection, KeyBackupDir,
-                          IncludeBackslash(QDir::fromNativeSeparators(dir)));
-}
 
 bool BackupFolderReady() {
     return QFileInfo(BackupFolder()).isDir();

@@ -2,14 +2,12 @@
 // Where backups go and how they are named. The backup folder is the setting `BackupDir`
 // (section "Application"), by default Backups/ under the program folder; archives of
 // archived notebooks live in Archivage/ (StoreLayout.h: ArchiveDir()).
+#include "NotebookSettings.h"
+
 #include <QString>
 
 inline const QString BackupExt = QStringLiteral(".hzp");
 
-// The backup folder with a trailing '/'.
-QString BackupFolder();
-// Stores the backup folder; false when it cannot be written.
-bool SetBackupFolder(const QString& dir);
 // True when the backup folder is set and exists.
 bool BackupFolderReady();
 

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 
 namespace {
-const QString AppSection = QStringLiteral("Application");
 const QString KeyHelp = QStringLiteral("Help");
 const QString KeyFirstInstall = QStringLiteral("FirstInstall");
 } // namespace
@@ -37,14 +36,14 @@ bool InstallManual() {
 TManualStartup ManualAtStartup(bool reopening, bool firstFound) {
     TManualStartup r;
     if (reopening) {
-        if (IniReadInt(AppSection, KeyHelp, 0) < ShippedManualVersion &&
+        if (IniReadInt(AppKeys::Application, KeyHelp, 0) < ShippedManualVersion &&
             QFileInfo(ManualNotebookDir()).isDir())
             r.Installed = InstallManual();
-    } else if (!firstFound && IniReadInt(AppSection, KeyFirstInstall, 0) == 0) {
+    } else if (!firstFound && IniReadInt(AppKeys::Application, KeyFirstInstall, 0) == 0) {
         r.Installed = InstallManual();
         r.OpenManual = QFileInfo::exists(OrderFilePath(ManualNotebookDir()));
     }
-    IniWriteInt(AppSection, KeyHelp, ShippedManualVersion);
-    IniWriteInt(AppSection, KeyFirstInstall, 1);
+    IniWriteInt(AppKeys::Application, KeyHelp, ShippedManualVersion);
+    IniWriteInt(AppKeys::Application, KeyFirstInstall, 1);
     return r;
 }

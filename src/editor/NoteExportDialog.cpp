@@ -10,7 +10,6 @@
 #include <QFileInfo>
 
 namespace {
-const QString AppSection = QStringLiteral("Application");
 const QString KeySaveNote = QStringLiteral("SaveNote");
 
 QString withExtension(const QString& file) {
@@ -20,7 +19,7 @@ QString withExtension(const QString& file) {
 } // namespace
 
 QString AskNoteExportFile(QWidget* owner, const QString& page) {
-    QString folder = IniReadString(AppSection, KeySaveNote).trimmed();
+    QString folder = IniReadString(AppKeys::Application, KeySaveNote).trimmed();
     if (!folder.isEmpty() && !folder.endsWith(u'/') && !folder.endsWith(QDir::separator()))
         folder += u'/';
     const QString proposed =
@@ -61,6 +60,6 @@ QString AskNoteExportFile(QWidget* owner, const QString& page) {
         BringToFrontByHandle(owner);
     }
     if (!chosen.isEmpty())
-        IniWriteString(AppSection, KeySaveNote, QFileInfo(chosen).absolutePath() + u'/');
+        IniWriteString(AppKeys::Application, KeySaveNote, QFileInfo(chosen).absolutePath() + u'/');
     return chosen;
 }

@@ -11,7 +11,6 @@
 #include <chrono>
 
 namespace {
-const QString AppSection = QStringLiteral("Application");
 const QString KeySkinMask = QStringLiteral("SkinMask");
 const QString Algorithm = QStringLiteral("sha256");
 constexpr int SaltBytes = 16;
@@ -78,7 +77,7 @@ bool MdpMatches(const QString& stored, const QString& typed) {
 }
 
 void TMdpCode::Load() {
-    stored_ = IniReadString(AppSection, KeySkinMask).trimmed();
+    stored_ = IniReadString(AppKeys::Application, KeySkinMask).trimmed();
 }
 
 bool TMdpCode::Check(const QString& typed) {
@@ -89,7 +88,7 @@ bool TMdpCode::Check(const QString& typed) {
 
 bool TMdpCode::Set(const QString& password) {
     stored_ = MdpHash(password);
-    return IniWriteString(AppSection, KeySkinMask, stored_);
+    return IniWriteString(AppKeys::Application, KeySkinMask, stored_);
 }
 
 TMdpEntryCheck::~TMdpEntryCheck() {

@@ -4,18 +4,12 @@
 #include "OrderFile.h"
 #include "PathUtils.h"
 #include "Protection_Texts.h"
-#include "Settings.h"
 #include "StoreLayout.h"
 #include "TextUtils.h"
 
 #include <QFileInfo>
 
 namespace {
-const QString AppSection = QStringLiteral("Application");
-
-bool settingNames(const QString& key, const QString& name) {
-    return SameTextLu(TrimLu(IniReadString(AppSection, key)), name);
-}
 
 // The marker first: when it cannot be changed nothing else is. False when the switch must
 // not go on.
@@ -36,7 +30,7 @@ bool switchMarker(const TNotebookRef& notebook, bool on, TNotebookProtectResult&
 void forget(const TNotebookRef& notebook, bool on, bool passwordDefined,
             TNotebookProtectResult& r) {
     if (!on) return;
-    const TForgetResult f = ForgetProtectedNotebook(notebook.Name, passwordDefined);
+    const TForgetResult f = ForgetNotebookInSettings(notebook.Name, passwordDefined);
     r.BaseCleared = f.BaseCleared;
     r.DefaultCleared = f.DefaultCleared;
 }
@@ -53,20 +47,6 @@ TNotebookSwitchTexts NotebookSwitchTexts(const QString& name, bool on) {
         FormatParams(QString::fromUtf16(on ? ProgressProtectNotebook : ProgressUnprotectNotebook),
                      name),
         FormatParams(QString::fromUtf16(on ? DoneProtectNotebook : DoneUnprotectNotebook), name)};
-}
-
-TForgetResult ForgetProtectedNotebook(const QString& name, bool passwordDefined) {
-    TForgetResult r;
-    if (passwordDefined && settingNames(QStringLiteral("Base"), name)) {
-        IniWriteString(AppSection, QStringLiteral("Base"), QString());
-        IniWriteString(AppSection, QStringLiteral("DefNote"), QString());
-        r.BaseCleared = true;
-    }
-    if (settingNames(QStringLiteral("DefBase"), name)) {
-        IniWriteString(AppSection, QStringLiteral("DefBase"), QString());
-        r.DefaultCleared = true;
-    }
-    return r;
 }
 
 TNotebookProtectResult SwitchOpenNotebookProtection(TLuMemTable& table,

@@ -14,6 +14,7 @@
 //     NotebookProtected = r.Protected; ChapterHasCry = r.Flags.ChapterHasCry; ...
 //     CurrentNoteFile = r.NoteFile; CurrentChapter = r.Chapter; then texts.FinalMessage.
 #include "NoteProtection.h"
+#include "NotebookSettings.h"
 
 #include <QString>
 
@@ -34,7 +35,8 @@ struct TNotebookProtectResult : TProtectResult {
 // first; a marker that cannot be changed stops everything. Then every row's note is
 // converted to the asked form (rows whose file is missing stay as they are), the order file
 // is written from the table, and FocusRecid's row gives NoteFile and Chapter. On, the settings
-// stop naming the notebook (ForgetProtectedNotebook).
+// stop naming the notebook, so that it is never opened on its own at start-up: `DefBase`
+// always, `Base` and `DefNote` when a password is defined.
 TNotebookProtectResult SwitchOpenNotebookProtection(TLuMemTable& table,
                                                     const TNotebookRef& notebook, bool on,
                                                     int focusRecid, bool passwordDefined,
@@ -47,12 +49,3 @@ TNotebookProtectResult SwitchOpenNotebookProtection(TLuMemTable& table,
 TNotebookProtectResult SwitchNotebookProtection(const TNotebookRef& notebook, bool on,
                                                 bool passwordDefined,
                                                 const TProtectProgress& progress = {});
-
-// A protected notebook is never opened on its own at start-up: with a password defined, a
-// `Base` naming it (without regard to case) is cleared with `DefNote`; a `DefBase` naming it
-// is cleared in every case.
-struct TForgetResult {
-    bool BaseCleared = false;
-    bool DefaultCleared = false;
-};
-TForgetResult ForgetProtectedNotebook(const QString& name, bool passwordDefined);

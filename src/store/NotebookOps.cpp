@@ -4,6 +4,7 @@
 #include "NameRules.h"
 #include "NoteFiles.h"
 #include "NotebookList.h"
+#include "NotebookSettings.h"
 #include "OrderFile.h"
 #include "PathUtils.h"
 #include "ProgramFolders.h"
@@ -19,33 +20,6 @@
 using namespace StoreTexts;
 
 namespace {
-const QString AppSection = QStringLiteral("Application");
-const QString KeyBase = QStringLiteral("Base");
-const QString KeyDefNote = QStringLiteral("DefNote");
-const QString KeyDefBase = QStringLiteral("DefBase");
-const QString KeyBackupDir = QStringLiteral("BackupDir");
-
-bool settingNames(const QString& key, const QString& name) {
-    return SameTextLu(TrimLu(IniReadString(AppSection, key)), name);
-}
-
-// Clears `Base` and `DefNote` when `Base` names the notebook, `DefBase` when it names it;
-// true when `DefBase` was cleared.
-bool forgetInSettings(const QString& name) {
-    if (settingNames(KeyBase, name)) {
-        IniWriteString(AppSection, KeyBase, QString());
-        IniWriteString(AppSection, KeyDefNote, QString());
-    }
-    if (!settingNames(KeyDefBase, name)) return false;
-    IniWriteString(AppSection, KeyDefBase, QString());
-    return true;
-}
-
-QString backupDir() {
-    const QString dir = IniReadString(AppSection, KeyBackupDir);
-    return IncludeBackslash(dir.trimmed().isEmpty() ? ProgramDir() + QStringLiteral("Backups")
-                                                    : dir);
-}
 
 // Names of the notebooks of the base in list order, with their protection.
 struct TListedNotebook {
@@ -108,8 +82,8 @@ TNotebookResult RenameNotebook(const QString& oldName, const QString& newName, b
     r.Name = newName;
     r.Dir = NotebookFolder(newName);
     if (isOpen && !HasFlag(r.Dir, ProtectionMarkerName))
-        IniWriteString(AppSection, KeyBase, newName);
-    r.DefaultCleared = forgetInSettings(oldName);
+        IniWriteString(AppKeys::Application, AppKeys::Base, newName);
+    r.DefaultCleared = ForgetNotebookInSettings(oldName, true).DefaultCleared;
     return r;
 }
 
@@ -131,10 +105,10 @@ TNotebookResult RemoveNotebook(const TRemoveNotebook& request) {
     while (place < list.size() && !SameTextLu(list[place].Name, request.Name))
         ++place;
 
-    r.DefaultCleared = forgetInSettings(request.Name);
+    r.DefaultCleared = ForgetNotebookInSettings(request.Name, true).DefaultCleared;
     if (request.Archive) request.Archiver(dir, request.Name);
     if (request.CommentReader) {
-        const QStringList backups = ListFiles(backupDir(), QStringLiteral("*.hzp"));
+        const QStringList backups = ListFiles(BackupFolder(), QStringLiteral("*.hzp"));
         for (qsizetype i = backups.size() - 1; i >= 0; --i)
             if (SameTextLu(request.CommentReader(backups[i]), request.Name))
                 DeleteFileLu(backups[i], true);
@@ -165,10 +139,10 @@ TNotebookResult RemoveNotebook(const TRemoveNotebook& request) {
 }
 
 QString ToggleDefaultNotebook(const QString& name) {
-    const QString current = TrimLu(IniReadString(AppSection, KeyDefBase));
+    const QString current = TrimLu(IniReadString(AppKeys::Application, AppKeys::DefBase));
     if (HasFlag(NotebookFolder(name), ProtectionMarkerName) || !IsSafeStoreName(name))
         return current;
     const QString next = SameTextLu(current, name) ? QString() : name;
-    IniWriteString(AppSection, KeyDefBase, next);
+    IniWriteString(AppKeys::Application, AppKeys::DefBase, next);
     return next;
 }

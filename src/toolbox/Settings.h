@@ -7,6 +7,14 @@
 // installations read correctly). Booleans are stored "1"/"0", integers in decimal.
 #include <QString>
 
+// Keys of the section `Application` that several parts of the program read and write.
+namespace AppKeys {
+inline const QString Application = QStringLiteral("Application");
+inline const QString Base = QStringLiteral("Base");       // notebook open when the program ended
+inline const QString DefBase = QStringLiteral("DefBase"); // default notebook
+inline const QString DefNote = QStringLiteral("DefNote"); // "chapter\note.ext" to show at start
+} // namespace AppKeys
+
 QString IniFileName();
 // Chooses the settings file; a blank name goes back to the default.
 void SetIniFileName(const QString& name);
