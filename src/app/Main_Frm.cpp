@@ -202,7 +202,7 @@ bool TFrm_Main::FormCloseQuery() {
     for (TLuThreadTimer* timer : {Tmr_AppInit, Tmr_UR, Tmr_StartHint})
         timer->SetEnabled(false);
     SaveCurrentNote();
-    if (!CurrentNoteFile.isEmpty() && EditorModified() &&
+    if (!CurrentNoteFile.isEmpty() && EditorModified() && !ending_ &&
         !ConfirmDlg(this,
                     FormatParams(QString::fromUtf16(T::QuitNoteNotSaved),
                                  QVariant(ExtractNameNoExt(CurrentNoteFile))),
@@ -250,6 +250,12 @@ void TFrm_Main::closeEvent(QCloseEvent* event) {
 
 void TFrm_Main::Dxb_ExitClick() {
     close();
+}
+
+void TFrm_Main::EndSession() {
+    ending_ = true;
+    // A long operation holding the window refuses the close: the typing is saved at least.
+    if (!close()) SaveCurrentNote();
 }
 
 void TFrm_Main::Dxb_KitClick() {

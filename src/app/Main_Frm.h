@@ -141,6 +141,9 @@ public:
     bool FormCloseQuery();
     void FormClose();
     void Dxb_ExitClick();
+    // The system or the session ends the program: what a close writes is written and nothing
+    // is asked, since no one may be there to answer. The caller then leaves the event loop.
+    void EndSession();
     void Dxb_KitClick();
     // The local server of the single-instance rule (its requests restore this window).
     void SetInstanceServer(TInstanceServer* server);
@@ -262,6 +265,7 @@ private:
     bool balloonShown_ = false; // the start-hint timer's Tag
     bool closing_ = false;
     bool closed_ = false;
+    bool ending_ = false; // EndSession: the close asks nothing
     QPointer<TInstanceServer> instanceServer_;
     int listVisibleRows_ = 0;
 

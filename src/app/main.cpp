@@ -5,6 +5,7 @@
 #include "ProgramFolders.h"
 #include "SingleInstance.h"
 #include "Splash_Frm.h"
+#include "TerminationWatch.h"
 #include "ToolboxVars.h"
 
 #include <QApplication>
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plumo"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // A logout, a shutdown or Ctrl+C ends the program as a close would; a signal that comes
+    // during the start is handled once the window runs.
+    TTerminationWatch termination;
 
     // One instance per user unless the flag file allows several.
     TInstanceServer server;
@@ -49,6 +53,13 @@ int main(int argc, char** argv) {
         QApplication::restoreOverrideCursor();
         window->SetInstanceServer(&server);
         window->show();
+        QObject::connect(&termination, &TTerminationWatch::TerminationRequested, window.get(),
+                         [&window] {
+                             window->EndSession();
+                             QCoreApplication::exit(0);
+                         });
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, window.get(),
+                         [&window] { window->SaveCurrentNote(); });
         result = app.exec();
     } catch (...) {
         // A failed start ends quietly.

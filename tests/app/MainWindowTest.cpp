@@ -198,6 +198,34 @@ TEST_F(MainWindowTest, ReadOnlyNoteKeepsItsChangesUntilItCanBeWritten) {
     EXPECT_EQ(NoteFileText(file).trimmed(), QStringLiteral("texte unXYZ"));
 }
 
+TEST_F(MainWindowTest, EndingTheSessionWritesWhatACloseWritesAndAsksNothing) {
+    SetStartSettings(QStringLiteral("Alpha"));
+    start();
+    type(QStringLiteral("XYZ"));
+    dialogsShown();
+    main->EndSession();
+    EXPECT_EQ(dialogsShown(), QStringList());
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(NoteFileText(note("Alpha", "A", "Un")).contains(QStringLiteral("XYZ")));
+    EXPECT_EQ(Setting(QStringLiteral("Base")), QStringLiteral("Alpha"));
+    EXPECT_EQ(Setting(QStringLiteral("DefNote")), QStringLiteral("A\\Un.rtf"));
+    main.reset();
+
+    // A note that cannot be written: a close would ask whether to quit; the end of a session
+    // has no one to answer and must not hang.
+    start();
+    const QString file = note("Alpha", "A", "Un");
+    const auto writable = QFile::permissions(file);
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    type(QStringLiteral("ABC"));
+    dialogsShown();
+    main->EndSession();
+    EXPECT_EQ(dialogsShown(), QStringList());
+    EXPECT_FALSE(main->isVisible());
+    QFile::setPermissions(file, writable);
+    main.reset();
+}
+
 TEST_F(MainWindowTest, ProtectedNoteAsksEachTimeWhenAlwaysAsking) {
     DefinePassword(Pass);
     SetStartSettings(QStringLiteral("Alpha"));
