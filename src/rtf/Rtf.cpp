@@ -34,13 +34,23 @@ bool RtfRead(const QByteArray& bytes, QTextDocument& doc) {
     return ok;
 }
 
+namespace {
+QString plainFileText(QByteArrayView bytes) {
+    QString text = DecodeTextBytes(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    return text;
+}
+} // namespace
+
 QString RtfToPlainText(QByteArrayView bytes) {
-    if (!LooksLikeRtf(bytes)) {
-        QString text = DecodeTextBytes(bytes);
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-        return text;
-    }
+    if (!LooksLikeRtf(bytes)) return plainFileText(bytes);
     RtfParser parser;
     parser.parse(bytes);
     return parser.takePlainText();
+}
+
+bool RtfPlainTextFind(QByteArrayView bytes, const std::function<bool(QStringView)>& found) {
+    if (!LooksLikeRtf(bytes)) return found(plainFileText(bytes));
+    RtfParser parser;
+    return parser.scanPlainText(bytes, found);
 }

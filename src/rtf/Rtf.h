@@ -11,7 +11,10 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 #include <QTextFormat>
+
+#include <functional>
 
 class QTextDocument;
 
@@ -29,6 +32,11 @@ QByteArray RtfWrite(const QTextDocument& doc);
 // table cells with a tab; field instructions, pictures, hidden text, bullet and number
 // fallbacks are left out. Plain-text files are decoded like RtfRead does.
 QString RtfToPlainText(QByteArrayView bytes);
+
+// That text handed to Found a paragraph at a time, without the line feeds between them (a
+// plain-text file comes whole); reading stops at the first paragraph Found accepts. True
+// when one was accepted. A search need not read a note to its end once its word is found.
+bool RtfPlainTextFind(QByteArrayView bytes, const std::function<bool(QStringView)>& found);
 
 // Properties the reader puts on formats so that writing a note back loses nothing that
 // the document model cannot hold. Code that copies pictures between documents keeps

@@ -172,6 +172,21 @@ RtfParser::RtfParser(RtfSink* sink) : m_sink(sink), m_plain(sink == nullptr) {
 
 RtfParser::~RtfParser() = default;
 
+bool RtfParser::scanPlainText(QByteArrayView bytes, const std::function<bool(QStringView)>& check) {
+    m_check = &check;
+    parse(bytes);
+    if (!m_accepted) checkParagraph();
+    m_check = nullptr;
+    return m_accepted;
+}
+
+void RtfParser::checkParagraph() {
+    if ((*m_check)(QStringView(m_buf + m_checkedTo, m_len - m_checkedTo))) {
+        m_accepted = true;
+        m_done = true;
+    }
+}
+
 QString RtfParser::takePlainText() {
     flush();
     m_text.resize(m_len);
@@ -470,6 +485,10 @@ void RtfParser::putByte(unsigned char b) {
 void RtfParser::newLine(bool always) {
     if (always) {
         m_pendingNewLine = false;
+        if (m_check) {
+            checkParagraph();
+            m_checkedTo = m_len + 1;
+        }
         reserve(1);
         m_buf[m_len++] = u'\n';
         return;

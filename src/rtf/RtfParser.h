@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <vector>
 
 enum class RtfDest : std::uint8_t {
@@ -75,6 +76,10 @@ public:
 
     // Without a sink: the text read (paragraphs end with a line feed, cells with a tab).
     QString takePlainText();
+    // Without a sink: Check is given each paragraph of that text as soon as it ends (without
+    // its line feed) and the rest once the input is read; the first paragraph it accepts
+    // stops the reading. True when one was accepted.
+    bool scanPlainText(QByteArrayView bytes, const std::function<bool(QStringView)>& check);
 
     RtfDest dest() const { return m_st.dest; }
     // Font N (-1 = the default font \deff); null when the table does not define it.
@@ -112,6 +117,7 @@ private:
     void putChar(char16_t c);
     void putByte(unsigned char b);
     void newLine(bool always);
+    void checkParagraph();
     void reserve(qsizetype n);
     void flush();
     void fontText(QStringView text);
@@ -134,6 +140,9 @@ private:
     int m_skip = 0;         // fallback characters still to skip after \uN
     int m_pendingLead = -1; // first byte of a double-byte pair
     bool m_pendingNewLine = false;
+    const std::function<bool(QStringView)>* m_check = nullptr; // scanPlainText's
+    qsizetype m_checkedTo = 0; // start of the paragraph not yet checked
+    bool m_accepted = false;
 
     QString m_text; // decoded text not yet delivered (plain mode: all of it)
     char16_t* m_buf = nullptr;

@@ -125,7 +125,10 @@ QStringList NoteFilesUnder(const QString& folder) {
 }
 
 bool NoteContentMatches(QByteArrayView rtf, const TTextMatcher& matcher) {
-    return matcher.Matches(RtfToPlainText(rtf));
+    // An expression never holds a line feed: paragraph by paragraph finds what the whole
+    // text would, and stops at the first.
+    return RtfPlainTextFind(
+        rtf, [&matcher](QStringView paragraph) { return matcher.Matches(paragraph); });
 }
 
 TSearchResult SearchNotes(const QString& folder, const TTextMatcher& matcher,

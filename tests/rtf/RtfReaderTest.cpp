@@ -13,6 +13,16 @@
 
 namespace {
 
+// Every paragraph RtfPlainTextFind hands over when it accepts none.
+QStringList ParagraphsSeen(QByteArrayView bytes) {
+    QStringList seen;
+    EXPECT_FALSE(RtfPlainTextFind(bytes, [&seen](QStringView p) {
+        seen.append(p.toString());
+        return false;
+    }));
+    return seen;
+}
+
 // The first block starting with Text, else the first holding it.
 QTextBlock blockWith(const QTextDocument& doc, const QString& text) {
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
@@ -87,8 +97,21 @@ TEST(RtfTokens, ReaderAndExtractorReadTheSameText) {
     for (const Case& c : cases) {
         const QByteArray rtf = RtfWrap(c.body);
         EXPECT_EQ(RtfToPlainText(rtf), c.text) << c.body;
+        EXPECT_EQ(ParagraphsSeen(rtf).join(u'\n'), c.text) << c.body;
         EXPECT_EQ(RtfDocText(*RtfDoc(rtf)), c.text) << c.body;
     }
+}
+
+TEST(RtfPlainTextFind, StopsAtTheFirstParagraphAccepted) {
+    const QByteArray rtf = RtfWrap("un\\par {\\b deux}\\par trois\\par");
+    QStringList seen;
+    EXPECT_TRUE(RtfPlainTextFind(rtf, [&seen](QStringView p) {
+        seen.append(p.toString());
+        return p == u"deux";
+    }));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("un"), QStringLiteral("deux")}));
+    EXPECT_EQ(ParagraphsSeen(rtf),
+              (QStringList{QStringLiteral("un"), QStringLiteral("deux"), QStringLiteral("trois")}));
 }
 
 TEST(RtfTokens, DocumentCodePageAndItsCharsets) {
@@ -281,6 +304,7 @@ TEST(RtfRead, PlainTextAndEmptyFiles) {
         EXPECT_EQ(doc.toPlainText(), c.text);
         EXPECT_FALSE(doc.isModified());
         EXPECT_EQ(RtfToPlainText(c.bytes), c.text);
+        EXPECT_EQ(ParagraphsSeen(c.bytes), QStringList{c.text}); // a plain file comes whole
     }
     EXPECT_TRUE(LooksLikeRtf("\xEF\xBB\xBF\r\n{\\rtf1 x}"));
     EXPECT_FALSE(LooksLikeRtf("{\\rt"));
