@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -526,6 +527,8 @@ TMessageForm* CreateWorkMessageForm(QWidget* owner, const QString& text, const Q
 
 void PlaceDialog(QWidget* dialog, QWidget* owner, int left, int top) {
     if (!dialog) return;
+    // A dialog sized by its layout has its size only once the layout has run.
+    if (QLayout* layout = dialog->layout()) layout->activate();
     dialog->winId(); // the platform window knows its frame from here on
     const QSize size = dialog->frameGeometry().size();
     QWidget* ownerWindow = owner ? owner->window() : nullptr;

@@ -4,8 +4,10 @@
 #include "ToolboxVars.h"
 #include "WindowUtils.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
@@ -416,4 +418,23 @@ TEST_F(MessageDialog, PlacementOverOwnerAtPositionOrOnScreenAndAlwaysOnTheMonito
             EXPECT_LT(placed.left(), c.Left);
         }
     }
+}
+
+TEST(PlaceDialog, DialogSizedByItsLayoutIsCentredOverTheOwner) {
+    QWidget owner;
+    owner.setGeometry(200, 150, 600, 400);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    // Its size is known only once its layout has run, which showing it would do too late.
+    QDialog dialog(&owner);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* body = new QWidget;
+    body->setFixedSize(300, 200);
+    layout->addWidget(body);
+    PlaceDialog(&dialog, &owner, 0, 0);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_NEAR(dialog.frameGeometry().center().x(), owner.frameGeometry().center().x(), 2);
+    EXPECT_NEAR(dialog.frameGeometry().center().y(), owner.frameGeometry().center().y(), 2);
 }

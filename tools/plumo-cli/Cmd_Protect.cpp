@@ -6,6 +6,7 @@
 #include "MdpCode.h"
 #include "NotebookProtection.h"
 #include "OrderFile.h"
+#include "Settings.h"
 #include "StoreLayout.h"
 
 #include <QFileInfo>
@@ -60,6 +61,21 @@ int runNote(const QStringList& args, bool on) {
     return report(SwitchNoteProtection(table, row, notebook, on), QString());
 }
 
+// The password itself: the current one first when one is defined, then the new one; an
+// empty new line removes the password.
+int runPassword(const QStringList& args) {
+    if (!args.isEmpty()) return CliFail(QStringLiteral("aucun argument n'est attendu"));
+    TMdpCode code;
+    code.Load();
+    QTextStream in(stdin);
+    if (code.IsDefined() && !code.Check(in.readLine()))
+        return CliFail(QStringLiteral("mot de passe incorrect"));
+    const QString next = in.readLine();
+    if (!code.Set(next)) return CliFail(QStringLiteral("paramètres non écrits : ") + IniFileName());
+    CliOut() << (next.isEmpty() ? "mot de passe retiré\n" : "mot de passe défini\n");
+    return 0;
+}
+
 const QString NotebookUsage = QStringLiteral("NOTEBOOK");
 const QString NoteUsage = QStringLiteral("NOTEBOOK CHAPTER NOTE");
 const QString PasswordHint = QStringLiteral(" (mot de passe éventuel lu sur l'entrée standard)");
@@ -74,6 +90,11 @@ const CliRegistrar unprotect({QStringLiteral("unprotect"), NotebookUsage,
 const CliRegistrar protectNote({QStringLiteral("protect-note"), NoteUsage,
                                 QStringLiteral("protège une note (.rtf -> .cry)") + PasswordHint,
                                 [](const QStringList& a) { return runNote(a, true); }});
+const CliRegistrar password({QStringLiteral("password"), QString(),
+                             QStringLiteral("définit le mot de passe du programme : l'actuel "
+                                            "s'il y en a un, puis le nouveau (vide : le retire), "
+                                            "lus sur l'entrée standard"),
+                             runPassword});
 const CliRegistrar unprotectNote({QStringLiteral("unprotect-note"), NoteUsage,
                                   QStringLiteral("retire la protection d'une note (.cry -> .rtf)") +
                                       PasswordHint,
