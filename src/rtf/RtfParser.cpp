@@ -214,8 +214,10 @@ const RtfCodePage* RtfParser::codePageOf(int number) const {
 void RtfParser::refreshCodePage() {
     if (m_st.dest == RtfDest::FontTbl) return;
     m_st.cp = codePageOf(m_st.font);
-    // A field instruction is keywords and an address, never symbols.
-    if (m_st.dest == RtfDest::FldInst &&
+    // A field instruction is keywords and an address, never symbols; the text around list
+    // numbers is read in the document's page too, as writers write it whatever the default
+    // font (their bullets come as \uN, which no page changes).
+    if ((m_st.dest == RtfDest::FldInst || m_st.dest == RtfDest::LevelText) &&
         (m_st.cp->id == kRtfCodePageSymbol || m_st.cp->id == kRtfCodePageSymbolPua))
         m_st.cp = &RtfCodePageFor(m_docCp);
 }
@@ -843,6 +845,7 @@ void RtfParser::enterDest(RtfKw kw) {
         return;
     case RtfKw::leveltext:
         listDest(RtfDest::ListLevel, RtfDest::LevelText);
+        refreshCodePage();
         return;
     case RtfKw::listoverridetable:
         listDest(RtfDest::Body, RtfDest::ListOverrideTable);

@@ -215,6 +215,24 @@ TEST(RtfRead, RichEditNoteKeepsItsFormatting) {
     EXPECT_FALSE(doc->lastBlock().text().isEmpty());
 }
 
+TEST(RtfRead, TextAroundListNumbersIsInTheDocumentPageWhateverTheDefaultFont) {
+    // The default font is Symbol: read in its page, "n" would become a Greek nu and the
+    // note would change each time it is written and read again.
+    const QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fcharset2 Symbol;}{\\f1 Arial;}}"
+        "{\\*\\listtable{\\list\\listtemplateid1\\listsimple{\\listlevel\\levelnfc0"
+        "\\levelstartat1{\\leveltext\\'03n\\'00\\'e9;}{\\levelnumbers\\'02;}\\fi-360\\li720}"
+        "\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}"
+        "\\pard\\ls1\\f1 un\\par}";
+    const auto doc = RtfDoc(rtf);
+    const QTextBlock item = blockWith(*doc, QStringLiteral("un"));
+    ASSERT_TRUE(item.textList());
+    EXPECT_EQ(item.textList()->format().numberPrefix(), QStringLiteral("n"));
+    EXPECT_EQ(item.textList()->format().numberSuffix(), QStringLiteral("é"));
+    const QByteArray written = RtfWrite(*doc);
+    EXPECT_EQ(RtfWrite(*RtfDoc(written)), written);
+}
+
 TEST(RtfRead, WordNoteListsTableLinkAndOnePicture) {
     const auto doc = RtfDoc(RtfFixture(QStringLiteral("word_note.rtf")));
     EXPECT_EQ(formatAt(*doc, QStringLiteral("gras")).fontWeight(), QFont::Bold);
