@@ -104,9 +104,8 @@ QByteArray FiftyKbNote(const QString& title) {
     QByteArray rtf;
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("n.rtf"));
-    WriteRtfNote(doc, file);
     QFile f(file);
-    if (f.open(QIODevice::ReadOnly)) rtf = f.readAll();
+    if (WriteRtfNote(doc, file) && f.open(QIODevice::ReadOnly)) rtf = f.readAll();
     return rtf;
 }
 
@@ -141,18 +140,21 @@ private:
             QFile f(folder + page + QStringLiteral(".rtf"));
             ok_ = ok_ && f.open(QIODevice::WriteOnly) && f.write(FiftyKbNote(page)) > 0;
         }
-        WriteOrderLines(dir_.path() + QStringLiteral("/Bases/%1/Bks.txt").arg(Switch),
-                        {OrderHeader,
-                         OrderLine(QStringLiteral("Chapitre"), QStringLiteral("Première"), RtfExt),
-                         OrderLine(QStringLiteral("Chapitre"), QStringLiteral("Seconde"), RtfExt)});
-        IniWriteInt(App, QStringLiteral("FirstInstall"), 1);
-        IniWriteInt(App, QStringLiteral("Help"), 7);
+        ok_ = ok_ &&
+              WriteOrderLines(
+                  dir_.path() + QStringLiteral("/Bases/%1/Bks.txt").arg(Switch),
+                  {OrderHeader,
+                   OrderLine(QStringLiteral("Chapitre"), QStringLiteral("Première"), RtfExt),
+                   OrderLine(QStringLiteral("Chapitre"), QStringLiteral("Seconde"), RtfExt)}) &&
+              IniWriteInt(App, QStringLiteral("FirstInstall"), 1) &&
+              IniWriteInt(App, QStringLiteral("Help"), 7);
     }
 };
 
 std::unique_ptr<TFrm_Main> StartMain(const QString& notebook, const QString& defNote) {
-    IniWriteString(App, QStringLiteral("Base"), notebook);
-    IniWriteString(App, QStringLiteral("DefNote"), defNote);
+    if (!IniWriteString(App, QStringLiteral("Base"), notebook) ||
+        !IniWriteString(App, QStringLiteral("DefNote"), defNote))
+        return nullptr;
     auto main = std::make_unique<TFrm_Main>();
     QSignalSpy started(main.get(), &TFrm_Main::StartupFinished);
     main->show();
@@ -189,6 +191,10 @@ void BM_StartupToFirstNote(benchmark::State& state) {
     for (auto _ : state) {
         const TTimes start = Now();
         std::unique_ptr<TFrm_Main> main = StartMain(Big, QString());
+        if (!main) {
+            state.SkipWithError("settings not written");
+            return;
+        }
         main->grab();
         Add(total, start);
         state.PauseTiming();
@@ -235,6 +241,10 @@ void BM_NoteSwitch(benchmark::State& state) {
         return;
     }
     std::unique_ptr<TFrm_Main> main = StartMain(Switch, QStringLiteral("Chapitre\\Première.rtf"));
+    if (!main) {
+        state.SkipWithError("settings not written");
+        return;
+    }
     TdxDBGridLu* tree = main->Dbg_Bk;
     const QList<TLuNode> notes = {tree->GridModel()->NodeOfRecid(1),
                                   tree->GridModel()->NodeOfRecid(2)};

@@ -47,11 +47,12 @@ void prepare() {
         }
         note += "}\r\n";
         const QString stem = QString::fromLatin1(name);
-        WriteFileAtomic(workPath(stem + ".rtf"), note);
         QTextDocument doc;
         RtfRead(note, doc);
-        ProtectedWriter(doc, workPath(stem + ".cry"));
-        WriteFileAtomic(workPath(stem + ".html"), doc.toHtml().toUtf8());
+        if (!WriteFileAtomic(workPath(stem + ".rtf"), note) ||
+            !ProtectedWriter(doc, workPath(stem + ".cry")) ||
+            !WriteFileAtomic(workPath(stem + ".html"), doc.toHtml().toUtf8()))
+            qFatal("bench fixture not written in %s", qPrintable(workPath(QString())));
     }
 }
 
@@ -104,7 +105,8 @@ void BM_SwitchHtml(benchmark::State& state) {
     const std::clock_t start = std::clock();
     for (auto _ : state) {
         edit.textCursor().insertText(QStringLiteral("x"));
-        WriteFileAtomic(files[current], edit.toHtml().toUtf8());
+        if (!WriteFileAtomic(files[current], edit.toHtml().toUtf8()))
+            state.SkipWithError("note not written");
         current = 1 - current;
         edit.clear();
         edit.setHtml(QString::fromUtf8(PlumoBench::ReadWholeFile(files[current])));

@@ -90,8 +90,18 @@ inline constexpr char16_t NoteNotSaved[] =
     u"La note \" §0 \" n'a pas pu être enregistrée.\nElle reste affichée pour que vos "
     u"modifications ne soient pas perdues : rendez son fichier modifiable puis recommencez.";
 inline constexpr char16_t QuitNoteNotSaved[] =
-    u"La note \" §0 \" n'a pas pu être enregistrée.\nQuitter Plumo quand même et perdre les "
-    u"dernières modifications ?";
+    u"La note \" §0 \" n'a pas pu être enregistrée.\nQuitter Plumo quand même ? Une copie des "
+    u"dernières modifications sera gardée dans le dossier\n§1";
+inline constexpr char16_t RescueCopiesWaiting[] =
+    u"Des notes n'ont pas pu être enregistrées à la fin d'une session précédente.\nUne copie de "
+    u"chacune est gardée dans le dossier\n§0\n\n§1";
+inline constexpr char16_t CloseWritesFailed[] =
+    u"Ces fichiers n'ont pas pu être enregistrés à la fermeture :\n§0";
+inline constexpr char16_t FileNotWritten[] =
+    u"Le fichier « §0 » n'a pas pu être enregistré.\n(Le disque est peut-être plein ou protégé "
+    u"en écriture.)";
+inline constexpr char16_t UnexpectedError[] =
+    u"Une erreur inattendue s'est produite : §0\nVos notes enregistrées ne sont pas touchées.";
 inline constexpr char16_t ExportFailed[] = u"La note n'a pas pu être enregistrée dans\n§0";
 
 // Tray icon.

@@ -13,9 +13,9 @@ using namespace MainKeys;
 
 namespace {
 
-void Forget(const QString& key, QString& value) {
+void Forget(const QString& key, QString& value, bool& written) {
     value.clear();
-    IniWriteString(Application, key, QString());
+    written = IniWriteString(Application, key, QString()) && written;
 }
 
 // The folder of a notebook named in the settings, when it is one.
@@ -64,24 +64,26 @@ TStartupChoice ChooseStartNotebook(bool passwordDefined) {
     c.DefNote = IniReadString(Application, DefNote).trimmed();
 
     if (!c.Base.isEmpty() && (!NotebookExists(c.Base) || (passwordDefined && IsProtected(c.Base))))
-        Forget(Base, c.Base);
+        Forget(Base, c.Base, c.SettingsWritten);
     if (!c.DefBase.isEmpty()) {
         if (NotebookExists(c.DefBase) && !IsProtected(c.DefBase))
             c.Base = c.DefBase;
         else
-            Forget(DefBase, c.DefBase);
+            Forget(DefBase, c.DefBase, c.SettingsWritten);
     }
     if (c.Base.isEmpty()) {
-        if (!c.DefNote.isEmpty()) Forget(DefNote, c.DefNote);
+        if (!c.DefNote.isEmpty()) Forget(DefNote, c.DefNote, c.SettingsWritten);
     } else if (!c.DefNote.isEmpty()) {
         const TNoteKey key = ParseDefNote(c.DefNote);
         const QString path = key.IsEmpty() ? QString() : NoteFilePath(NotebookFolder(c.Base), key);
         if (path.isEmpty() || !QFileInfo(path).isFile() || SameTextLu(key.Ext, CryExt))
-            Forget(DefNote, c.DefNote);
+            Forget(DefNote, c.DefNote, c.SettingsWritten);
     }
 
     if (!c.Base.isEmpty()) {
-        c.ManualInstalled = ManualAtStartup(true, false).Installed;
+        const TManualStartup manual = ManualAtStartup(true, false);
+        c.ManualInstalled = manual.Installed;
+        c.SettingsWritten = manual.SettingsWritten && c.SettingsWritten;
         return c;
     }
     c.DefBase.clear();
@@ -89,18 +91,20 @@ TStartupChoice ChooseStartNotebook(bool passwordDefined) {
     c.Base = FirstNotebookFound(passwordDefined);
     const TManualStartup manual = ManualAtStartup(false, !c.Base.isEmpty());
     c.ManualInstalled = manual.Installed;
+    c.SettingsWritten = manual.SettingsWritten && c.SettingsWritten;
     if (manual.OpenManual) c.Base = LastDirName(ManualNotebookDir());
     return c;
 }
 
-void WriteCloseSettings(const QString& currentNotebook, bool notebookProtected,
+bool WriteCloseSettings(const QString& currentNotebook, bool notebookProtected,
                         bool passwordDefined, const TNoteKey& focused) {
-    if (notebookProtected && passwordDefined) return;
-    IniWriteString(Application, Base, currentNotebook);
+    if (notebookProtected && passwordDefined) return true;
     const bool plain = !focused.IsEmpty() && !SameTextLu(focused.Ext, CryExt);
-    IniWriteString(Application, DefNote, plain ? DefNoteValue(focused) : QString());
+    return IniWriteString(Application, Base, currentNotebook) &&
+           IniWriteString(Application, DefNote, plain ? DefNoteValue(focused) : QString());
 }
 
-void NormaliseShowCmd() {
-    if (IniReadInt(Application, ShowCmd, 1) == 2) IniWriteInt(Application, ShowCmd, 1);
+bool NormaliseShowCmd() {
+    if (IniReadInt(Application, ShowCmd, 1) == 2) return IniWriteInt(Application, ShowCmd, 1);
+    return true;
 }

@@ -26,6 +26,7 @@ struct TStartupChoice {
     QString DefBase; // default notebook
     QString DefNote; // "chapter\note.ext" of Base, kept only when it may be reopened
     bool ManualInstalled = false;
+    bool SettingsWritten = true; // every settings change made here reached the file
 };
 
 // Reads `Base`, `DefBase` and `DefNote`; forgets a notebook that no longer exists and, when a
@@ -43,9 +44,9 @@ QString DefNoteValue(const TNoteKey& key);
 
 // What the close request writes: `Base` and `DefNote`, unless the open notebook is protected
 // while a password is defined. `DefNote` is empty when no note is focused or it is protected.
-void WriteCloseSettings(const QString& currentNotebook, bool notebookProtected,
-                        bool passwordDefined, const TNoteKey& focused);
+[[nodiscard]] bool WriteCloseSettings(const QString& currentNotebook, bool notebookProtected,
+                                      bool passwordDefined, const TNoteKey& focused);
 
 // Window state: the value 2 (minimised) of `ShowCmd` becomes 1, so that the window opens in its
 // normal state.
-void NormaliseShowCmd();
+[[nodiscard]] bool NormaliseShowCmd();

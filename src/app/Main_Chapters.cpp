@@ -129,7 +129,7 @@ void TFrm_Main::Nbt_ShowRowFooterClick() {
     const bool show = !Dbg_Bk->ShowRowFooter();
     Dbg_Bk->SetShowRowFooter(show);
     Nbt_ShowRowFooter->setChecked(show);
-    IniWriteBool(MainKeys::BkList, MainKeys::NBreChaps, show);
+    CheckSettingsWritten(this, IniWriteBool(MainKeys::BkList, MainKeys::NBreChaps, show));
 }
 
 void TFrm_Main::Nbt_OrdreClick() {
@@ -138,8 +138,7 @@ void TFrm_Main::Nbt_OrdreClick() {
     const bool descending = !Dbg_Bk->GridModel()->GroupsDescending();
     SetChapterOrder(descending);
     if (NotebookDir.isEmpty() || CurrentNotebook.isEmpty()) return;
-    if (descending)
-        SetFlag(NotebookDir, DescendingFlagName);
-    else
-        ClearFlag(NotebookDir, DescendingFlagName);
+    if (!(descending ? SetFlag(NotebookDir, DescendingFlagName)
+                     : ClearFlag(NotebookDir, DescendingFlagName)))
+        WarnFileNotWritten(NotebookDir + DescendingFlagName);
 }

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
+#include <exception>
 
 namespace T = AppTexts;
 
@@ -44,7 +45,10 @@ void TFrm_Main::SaveCurrentNote() {
     try {
         if (WriteNoteFile(*Chp_Rtf->document(), CurrentNoteFile, NotebookProtected))
             Chp_Rtf->document()->setModified(false);
+    } catch (const std::exception& e) {
+        ReportUnexpected(e.what());
     } catch (...) {
+        ReportUnexpected(nullptr);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "MainSettings.h"
 #include "MainStatusBar.h"
 #include "NoteEditor.h"
+#include "NoteRescue.h"
 #include "NotebookList.h"
 #include "PathUtils.h"
 #include "ProgramFolders.h"
@@ -35,6 +36,7 @@
 #include <QSystemTrayIcon>
 #include <QToolBar>
 #include <QToolButton>
+#include <exception>
 
 namespace T = AppTexts;
 using namespace MainKeys;
@@ -69,7 +71,7 @@ TFrm_Main::TFrm_Main(QWidget* parent) : QMainWindow(parent) {
     ToolBox = new TLuToolBox(this);
 
     // Window placement from the settings; a window closed while minimised opens normal.
-    NormaliseShowCmd();
+    startSettingsWritten_ = NormaliseShowCmd();
     const QByteArray geometry =
         QByteArray::fromBase64(IniReadString(Application, Geometry).toLatin1());
     if (!geometry.isEmpty()) restoreGeometry(geometry);
@@ -107,6 +109,7 @@ TFrm_Main::TFrm_Main(QWidget* parent) : QMainWindow(parent) {
     QDir().mkpath(BasesDir());
     MdpCode.Load();
     const TStartupChoice choice = ChooseStartNotebook(MdpCode.IsDefined());
+    startSettingsWritten_ = choice.SettingsWritten && startSettingsWritten_;
     DefBase = choice.DefBase;
     DefNote = ParseDefNote(choice.DefNote);
 
@@ -182,7 +185,10 @@ void TFrm_Main::Tmr_AppInitTimer() {
         QCoreApplication::processEvents();
         if (!CurrentNotebook.isEmpty() && !TreeHasRows()) AskFirstChapter();
         rruler1->SetAssociate(Chp_Rtf);
+    } catch (const std::exception& e) {
+        ReportUnexpected(e.what());
     } catch (...) {
+        ReportUnexpected(nullptr);
     }
     Dbg_Bk->viewport()->update();
     RefreshCommands();
@@ -192,6 +198,7 @@ void TFrm_Main::Tmr_AppInitTimer() {
     }
     TFrm_Splash::Release();
     QCoreApplication::processEvents();
+    ShowStartWarnings();
     emit StartupFinished();
 }
 
@@ -202,27 +209,69 @@ bool TFrm_Main::FormCloseQuery() {
     for (TLuThreadTimer* timer : {Tmr_AppInit, Tmr_UR, Tmr_StartHint})
         timer->SetEnabled(false);
     SaveCurrentNote();
-    if (!CurrentNoteFile.isEmpty() && EditorModified() && !ending_ &&
-        !ConfirmDlg(this,
-                    FormatParams(QString::fromUtf16(T::QuitNoteNotSaved),
-                                 QVariant(ExtractNameNoExt(CurrentNoteFile))),
-                    0, 0, mrNo)) {
-        // Staying: the note can still be saved once its file is writable again.
-        Tag = 1;
-        if (QSystemTrayIcon::isSystemTrayAvailable()) Tray_Main->show();
-        Tmr_UR->SetEnabled(true);
-        return false;
+    if (!CurrentNoteFile.isEmpty() && EditorModified()) {
+        if (!ending_ &&
+            !ConfirmDlg(this,
+                        FormatParams(QString::fromUtf16(T::QuitNoteNotSaved),
+                                     QVariantList{ExtractNameNoExt(CurrentNoteFile), RescueDir()}),
+                        0, 0, mrNo)) {
+            // Staying: the note can still be saved once its file is writable again.
+            Tag = 1;
+            if (QSystemTrayIcon::isSystemTrayAvailable()) Tray_Main->show();
+            Tmr_UR->SetEnabled(true);
+            return false;
+        }
+        // Leaving without the note written: the next start shows where its copy is.
+        if (WriteRescueCopy(*Chp_Rtf->document(), CurrentNoteFile, NotebookProtected).isEmpty())
+            qCritical("Plumo: the note %s could not be written, nor its rescue copy",
+                      qPrintable(CurrentNoteFile));
     }
-    WriteCloseSettings(CurrentNotebook, NotebookProtected, MdpCode.IsDefined(),
-                       TreeHasRows() ? FocusedNoteKey() : TNoteKey());
-    if (!OrderFile.isEmpty() && Memd_BK.Active()) SaveTableFile(Memd_BK, OrderFile);
+    QStringList failed;
+    if (!WriteCloseSettings(CurrentNotebook, NotebookProtected, MdpCode.IsDefined(),
+                            TreeHasRows() ? FocusedNoteKey() : TNoteKey()))
+        failed.append(IniFileName());
+    if (!OrderFile.isEmpty() && Memd_BK.Active() && !SaveTableFile(Memd_BK, OrderFile))
+        failed.append(OrderFile);
     // Window placement.
-    IniWriteString(Application, Geometry, QString::fromLatin1(saveGeometry().toBase64()));
-    IniWriteInt(Application, ShowCmd,
-                isMaximized()                ? ShowMaximized
-                : (isMinimized() || inTray_) ? ShowMinimized
-                                             : ShowNormal);
+    const bool placed =
+        IniWriteString(Application, Geometry, QString::fromLatin1(saveGeometry().toBase64())) &&
+        IniWriteInt(Application, ShowCmd,
+                    isMaximized()                ? ShowMaximized
+                    : (isMinimized() || inTray_) ? ShowMinimized
+                                                 : ShowNormal);
+    if (!placed && !failed.contains(IniFileName())) failed.append(IniFileName());
+    if (!failed.isEmpty()) {
+        qCritical("Plumo: not written at close: %s", qPrintable(failed.join(u", ")));
+        if (!ending_)
+            MessageDlgLu(this,
+                         FormatParams(QString::fromUtf16(T::CloseWritesFailed),
+                                      QVariant(failed.join(u'\n'))),
+                         dkWarning, mbOK, mrOk);
+    }
     return true;
+}
+
+void TFrm_Main::ShowStartWarnings() {
+    CheckSettingsWritten(this, startSettingsWritten_);
+    const QStringList rescued = RescueCopies();
+    if (!rescued.isEmpty())
+        MessageDlgLu(this,
+                     FormatParams(QString::fromUtf16(T::RescueCopiesWaiting),
+                                  QVariantList{RescueDir(), rescued.join(u'\n')}),
+                     dkWarning, mbOK, mrOk);
+}
+
+void TFrm_Main::WarnFileNotWritten(const QString& file) {
+    MessageDlgLu(this, FormatParams(QString::fromUtf16(T::FileNotWritten), QVariant(file)),
+                 dkWarning, mbOK, mrOk);
+}
+
+void TFrm_Main::ReportUnexpected(const char* what) {
+    const QString text = what ? QString::fromLocal8Bit(what) : QStringLiteral("?");
+    qCritical("Plumo: unexpected exception: %s", qPrintable(text));
+    if (!ending_)
+        MessageDlgLu(this, FormatParams(QString::fromUtf16(T::UnexpectedError), QVariant(text)),
+                     dkError, mbOK, mrOk);
 }
 
 void TFrm_Main::FormClose() {

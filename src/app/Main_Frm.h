@@ -233,6 +233,13 @@ public:
     // After a failed write-back of the shown note: focuses its row again and says so, so that
     // nothing typed is lost; false when there is nothing to hold.
     bool HoldUnsavedNote();
+    // Logs an exception caught around a command and tells the user (not while the session
+    // ends); What is its message, null when unknown.
+    void ReportUnexpected(const char* what);
+    // What the start could not do: settings not written, rescued notes waiting.
+    void ShowStartWarnings();
+    // Tells the user that File could not be written (or removed).
+    void WarnFileNotWritten(const QString& file);
     void ClearEditor();
     void LoadSelectedNote(bool noPrompt = false);
     void Tmr_URTimer();
@@ -265,7 +272,8 @@ private:
     bool balloonShown_ = false; // the start-hint timer's Tag
     bool closing_ = false;
     bool closed_ = false;
-    bool ending_ = false; // EndSession: the close asks nothing
+    bool ending_ = false;              // EndSession: the close asks nothing
+    bool startSettingsWritten_ = true; // the settings changes of the start reached the file
     QPointer<TInstanceServer> instanceServer_;
     int listVisibleRows_ = 0;
 

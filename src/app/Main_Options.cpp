@@ -1,5 +1,6 @@
 // The option switches of the menu "Paramétrage" and the opening rules of the menus.
 #include "App_Texts.h"
+#include "Dialogs.h"
 #include "MainOptions.h"
 #include "MainSettings.h"
 #include "Main_Frm.h"
@@ -54,10 +55,9 @@ void TFrm_Main::Dxb_DesktopClick() {
 
 void TFrm_Main::Dxb_StartEndClick() {
     if (Tag == 0 || CurrentNotebook.isEmpty()) return;
-    if (Dxb_StartEnd->isChecked())
-        SetFlag(NotebookDir, LastNoteFlagName);
-    else
-        ClearFlag(NotebookDir, LastNoteFlagName);
+    if (!(Dxb_StartEnd->isChecked() ? SetFlag(NotebookDir, LastNoteFlagName)
+                                    : ClearFlag(NotebookDir, LastNoteFlagName)))
+        WarnFileNotWritten(NotebookDir + LastNoteFlagName);
     Dxb_StartEnd->setChecked(HasFlag(NotebookDir, LastNoteFlagName));
 }
 
@@ -70,7 +70,7 @@ void TFrm_Main::Dxb_TopMostClick() {
 
 void TFrm_Main::Dxb_BullesClick() {
     if (Tag == 0) return;
-    IniWriteBool(Application, ShowHint, Dxb_Bulles->isChecked());
+    CheckSettingsWritten(this, IniWriteBool(Application, ShowHint, Dxb_Bulles->isChecked()));
 }
 
 void TFrm_Main::Dxb_ParamPopup() {

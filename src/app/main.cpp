@@ -61,8 +61,11 @@ int main(int argc, char** argv) {
         QObject::connect(&app, &QGuiApplication::commitDataRequest, window.get(),
                          [&window] { window->SaveCurrentNote(); });
         result = app.exec();
+    } catch (const std::exception& e) {
+        qCritical("Plumo: stopped by an unexpected exception: %s", e.what());
+        return 1;
     } catch (...) {
-        // A failed start ends quietly.
+        qCritical("Plumo: stopped by an unexpected exception");
         return 1;
     }
     return result;

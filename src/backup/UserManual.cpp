@@ -43,7 +43,7 @@ TManualStartup ManualAtStartup(bool reopening, bool firstFound) {
         r.Installed = InstallManual();
         r.OpenManual = QFileInfo::exists(OrderFilePath(ManualNotebookDir()));
     }
-    IniWriteInt(AppKeys::Application, KeyHelp, ShippedManualVersion);
-    IniWriteInt(AppKeys::Application, KeyFirstInstall, 1);
+    r.SettingsWritten = IniWriteInt(AppKeys::Application, KeyHelp, ShippedManualVersion);
+    r.SettingsWritten = IniWriteInt(AppKeys::Application, KeyFirstInstall, 1) && r.SettingsWritten;
     return r;
 }

@@ -25,5 +25,6 @@ bool InstallManual();
 struct TManualStartup {
     bool Installed = false;
     bool OpenManual = false; // open "User Manual"
+    bool SettingsWritten = true;
 };
 TManualStartup ManualAtStartup(bool reopening, bool firstFound);

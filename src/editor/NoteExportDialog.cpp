@@ -1,6 +1,7 @@
 #include "NoteExportDialog.h"
 
 #include "DialogResponder.h"
+#include "Dialogs.h"
 #include "Editor_Texts.h"
 #include "Settings.h"
 #include "WindowUtils.h"
@@ -60,6 +61,7 @@ QString AskNoteExportFile(QWidget* owner, const QString& page) {
         BringToFrontByHandle(owner);
     }
     if (!chosen.isEmpty())
-        IniWriteString(AppKeys::Application, KeySaveNote, QFileInfo(chosen).absolutePath() + u'/');
+        CheckSettingsWritten(owner, IniWriteString(AppKeys::Application, KeySaveNote,
+                                                   QFileInfo(chosen).absolutePath() + u'/'));
     return chosen;
 }

@@ -31,10 +31,11 @@ bool ProtectedReader(QTextDocument& doc, const QString& file); // the .cry form
 // name, Base64 RTF under an .rtf name) is still read from what it holds.
 
 // Write Doc as the note File; false on failure, the old file then unchanged.
-bool WriteRtfNote(const QTextDocument& doc, const QString& file);    // clear RTF
-bool ProtectedWriter(const QTextDocument& doc, const QString& file); // .cry form
+[[nodiscard]] bool WriteRtfNote(const QTextDocument& doc, const QString& file);    // clear RTF
+[[nodiscard]] bool ProtectedWriter(const QTextDocument& doc, const QString& file); // .cry form
 // The form the note is kept in: protected for a .cry name or in a protected notebook.
-bool WriteNoteFile(const QTextDocument& doc, const QString& file, bool notebookProtected);
+[[nodiscard]] bool WriteNoteFile(const QTextDocument& doc, const QString& file,
+                                 bool notebookProtected);
 
 // The file exists and is marked read-only (its owner may not write it). Such a note is
 // never replaced, whoever runs the program.

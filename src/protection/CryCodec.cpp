@@ -1,7 +1,8 @@
 #include "CryCodec.h"
 
+#include "AtomicFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <array>
 
 namespace {
@@ -18,42 +19,25 @@ constexpr std::array<qint8, 256> makeValues() {
 }
 constexpr std::array<qint8, 256> Values = makeValues();
 
-void encodeInto(QByteArrayView bytes, QByteArray& out) {
-    const qsizetype start = out.size();
-    out.resize(start + (bytes.size() + 2) / 3 * 4);
-    char* p = out.data() + start;
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    qsizetype i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        const quint32 n = (quint32(in[i]) << 16) | (quint32(in[i + 1]) << 8) | in[i + 2];
-        *p++ = Alphabet[(n >> 18) & 63];
-        *p++ = Alphabet[(n >> 12) & 63];
-        *p++ = Alphabet[(n >> 6) & 63];
-        *p++ = Alphabet[n & 63];
-    }
-    const qsizetype rest = bytes.size() - i;
-    if (rest > 0) {
-        quint32 n = quint32(in[i]) << 16;
-        if (rest == 2) n |= quint32(in[i + 1]) << 8;
-        *p++ = Alphabet[(n >> 18) & 63];
-        *p++ = Alphabet[(n >> 12) & 63];
-        *p++ = rest == 2 ? Alphabet[(n >> 6) & 63] : '=';
-        *p++ = '=';
-    }
-}
 } // namespace
 
 QByteArray CryEncode(QByteArrayView bytes) {
-    QByteArray out;
-    encodeInto(bytes, out);
-    return out;
+    return bytes.toByteArray().toBase64();
 }
 
 void TCryDecoder::Feed(QByteArrayView chunk, QByteArray& out) {
     out.reserve(out.size() + chunk.size() * 3 / 4 + 3);
     for (const char c : chunk) {
         const int v = Values[static_cast<unsigned char>(c)];
-        if (v < 0) continue;
+        if (v < 0) {
+            if (c == '=')
+                padded_ = true;
+            else if (c != '\r' && c != '\n' && c != ' ' && c != '\t')
+                valid_ = false;
+            continue;
+        }
+        // Text after the padding is not one Base64 run.
+        if (padded_) valid_ = false;
         bits_ = (bits_ << 6) | quint32(v);
         if (++pending_ == 4) {
             out.append(char((bits_ >> 16) & 0xFF));
@@ -66,6 +50,8 @@ void TCryDecoder::Feed(QByteArrayView chunk, QByteArray& out) {
 }
 
 void TCryDecoder::Finish(QByteArray& out) {
+    // A lone last character carries less than a byte: the text was cut.
+    if (pending_ == 1) valid_ = false;
     if (pending_ == 3) {
         out.append(char((bits_ >> 10) & 0xFF));
         out.append(char((bits_ >> 2) & 0xFF));
@@ -77,21 +63,20 @@ void TCryDecoder::Finish(QByteArray& out) {
 }
 
 QByteArray CryDecode(QByteArrayView text) {
-    QByteArray out;
-    TCryDecoder d;
-    d.Feed(text, out);
-    d.Finish(out);
-    return out;
+    // Qt's default decoding skips every character outside the alphabet, '=' included.
+    return QByteArray::fromBase64(text.toByteArray());
 }
 
 namespace {
-// Reads In block by block, hands each block to Convert and writes what it returns.
+// Reads In block by block, hands each block to Convert and writes what it returns; Accept
+// sees every converted piece (Last set on the final one) and may refuse the whole file.
 template <typename Convert, typename Flush>
-bool convertFile(const QString& inPath, const QString& outPath, Convert convert, Flush flush) {
+bool convertFile(const QString& inPath, const QString& outPath, Convert convert, Flush flush,
+                 const TCryContentCheck& accept) {
     QFile in(inPath);
     if (!in.open(QIODevice::ReadOnly)) return false;
-    QSaveFile out(outPath);
-    if (!out.open(QIODevice::WriteOnly)) return false;
+    TAtomicFile out(outPath);
+    if (!out.Open()) return false;
     QByteArray block(CryBlockSize, Qt::Uninitialized);
     QByteArray converted;
     for (;;) {
@@ -105,24 +90,39 @@ bool convertFile(const QString& inPath, const QString& outPath, Convert convert,
         }
         converted.clear();
         const bool last = got < CryBlockSize;
-        convert(QByteArrayView(block.constData(), got), converted);
-        if (last) flush(converted);
-        if (!converted.isEmpty() && out.write(converted) != converted.size()) return false;
+        if (!convert(QByteArrayView(block.constData(), got), converted)) return false;
+        if (last && !flush(converted)) return false;
+        if (accept && !accept(converted, last)) return false;
+        if (!out.Write(converted)) return false;
         if (last) break;
     }
-    return out.commit();
+    return out.Commit();
 }
 } // namespace
 
 bool CryEncodeFile(const QString& plainPath, const QString& cryPath) {
+    // Whole blocks are a multiple of 3 bytes, so their Base64 runs join without padding.
     return convertFile(
-        plainPath, cryPath, [](QByteArrayView b, QByteArray& out) { encodeInto(b, out); },
-        [](QByteArray&) {});
+        plainPath, cryPath,
+        [](QByteArrayView b, QByteArray& out) {
+            out = b.toByteArray().toBase64();
+            return true;
+        },
+        [](QByteArray&) { return true; }, {});
 }
 
-bool CryDecodeFile(const QString& cryPath, const QString& plainPath) {
+bool CryDecodeFile(const QString& cryPath, const QString& plainPath,
+                   const TCryContentCheck& accept) {
     TCryDecoder decoder;
     return convertFile(
-        cryPath, plainPath, [&](QByteArrayView b, QByteArray& out) { decoder.Feed(b, out); },
-        [&](QByteArray& out) { decoder.Finish(out); });
+        cryPath, plainPath,
+        [&](QByteArrayView b, QByteArray& out) {
+            decoder.Feed(b, out);
+            return decoder.Valid();
+        },
+        [&](QByteArray& out) {
+            decoder.Finish(out);
+            return decoder.Valid();
+        },
+        accept);
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 inline constexpr qsizetype CryBlockSize = 2736;  // a multiple of 3 and of 57
 inline constexpr qsizetype CryBlockChars = 3648; // Base64 length of one full block
@@ -23,13 +24,23 @@ public:
     void Feed(QByteArrayView chunk, QByteArray& out);
     // Flushes the pending characters (three give two bytes, two give one, one nothing).
     void Finish(QByteArray& out);
+    // The text so far is one Base64 run: only alphabet characters, with line breaks, spaces
+    // or tabs between them and '=' only at the end; after Finish, not cut inside a byte.
+    bool Valid() const { return valid_; }
 
 private:
     quint32 bits_ = 0;
     int pending_ = 0;
+    bool padded_ = false;
+    bool valid_ = true;
 };
 
-// File forms. The output is created or replaced through a temporary file renamed over it,
-// so a failed conversion leaves any previous output intact. False on any read or write error.
-bool CryEncodeFile(const QString& plainPath, const QString& cryPath);
-bool CryDecodeFile(const QString& cryPath, const QString& plainPath);
+// Sees each decoded piece of a file in turn (Last on the final one); false refuses the file.
+using TCryContentCheck = std::function<bool(QByteArrayView decoded, bool last)>;
+
+// File forms. The output is replaced whole or not at all (AtomicFile.h), so a failed
+// conversion leaves any previous output intact. False on any read or write error; decoding is
+// also false when the file is not one Base64 run (TCryDecoder::Valid) or Accept refuses it.
+[[nodiscard]] bool CryEncodeFile(const QString& plainPath, const QString& cryPath);
+[[nodiscard]] bool CryDecodeFile(const QString& cryPath, const QString& plainPath,
+                                 const TCryContentCheck& accept = {});

@@ -5,6 +5,7 @@
 #include "NoteFiles.h"
 #include "OrderFile.h"
 #include "PathUtils.h"
+#include "Protection_Texts.h"
 #include "StoreLayout.h"
 
 #include <QFileInfo>
@@ -23,8 +24,7 @@ void writeOrder(TLuMemTable& table, const TNotebookRef& notebook, TProtectResult
     r.Close(WriteOrderLines(orderFile, table.ToLines(u';')), orderFile);
 }
 
-const QString ProtectedNotebookError =
-    QStringLiteral("les notes d'un bloc-notes protégé restent protégées");
+const QString ProtectedNotebookError = QString::fromUtf16(ProtectionTexts::ProtectedNotebookNotes);
 
 void focusRow(const TLuMemTable& table, const TNotebookRef& notebook, int row, TProtectResult& r) {
     r.NoteFile = row >= 0 ? NoteFilePath(notebook.Dir, table, row) : QString();
@@ -36,10 +36,15 @@ void focusRow(const TLuMemTable& table, const TNotebookRef& notebook, int row, T
 void TProtectResult::Close(bool orderWritten, const QString& orderFile) {
     OrderWritten = orderWritten;
     if (!orderWritten)
-        Error = QStringLiteral("fichier d'ordre non écrit : ") + orderFile;
+        Error = QString::fromUtf16(ProtectionTexts::OrderFileNotWritten) + orderFile;
     else if (!Failures.isEmpty())
-        Error = QStringLiteral("notes non converties : ") + Failures.join(QStringLiteral(", "));
+        Error = QString::fromUtf16(ProtectionTexts::NotesNotConverted) +
+                Failures.join(QStringLiteral(", "));
     Ok = orderWritten && Failures.isEmpty();
+}
+
+bool AlreadySwitched(const QString& path, bool on) {
+    return QFileInfo((on ? CryPathOf(path) : RtfPathOf(path))).isFile();
 }
 
 QString SwitchNoteFile(const QString& path, bool on) {
@@ -69,7 +74,7 @@ TProtectResult SwitchNoteProtection(TLuMemTable& table, int row, const TNotebook
     const QString path =
         row >= 0 && row < table.RecordCount() ? NoteFilePath(notebook.Dir, table, row) : QString();
     if (path.isEmpty()) {
-        r.Error = QStringLiteral("aucune note sélectionnée");
+        r.Error = QString::fromUtf16(ProtectionTexts::NoNoteSelected);
         return r;
     }
     if (!on && notebook.Protected()) {
@@ -84,8 +89,13 @@ TProtectResult SwitchNoteProtection(TLuMemTable& table, int row, const TNotebook
     }
     bool done = false;
     if (content) {
-        done = WriteNewNote(on ? CryPathOf(path) : RtfPathOf(path), *content);
-        if (done && QFileInfo::exists(path)) DeleteFileLu(path, false);
+        const QString target = on ? CryPathOf(path) : RtfPathOf(path);
+        done = WriteNewNote(target, *content);
+        // One form only: when the old file cannot go, the new one goes again.
+        if (done && QFileInfo::exists(path) && !DeleteFileLu(path, false)) {
+            DeleteFileLu(target, false);
+            done = false;
+        }
     } else {
         done = !SwitchNoteFile(path, on).isEmpty();
     }
@@ -95,7 +105,7 @@ TProtectResult SwitchNoteProtection(TLuMemTable& table, int row, const TNotebook
         writeOrder(table, notebook, r);
     } else {
         r.Failures.append(path);
-        r.Error = QStringLiteral("note non convertie : ") + path;
+        r.Error = QString::fromUtf16(ProtectionTexts::NoteNotConverted) + path;
     }
     focusRow(table, notebook, row, r);
     return r;
@@ -113,6 +123,11 @@ TProtectResult SwitchTableRows(TLuMemTable& table, const TNotebookRef& notebook,
         const int row = rows[i];
         if (hasForm(table, row, on)) continue;
         const QString path = NoteFilePath(notebook.Dir, table, row);
+        if (!path.isEmpty() && !QFileInfo(path).isFile() && AlreadySwitched(path, on)) {
+            table.SetValue(row, BkExtField, formExt(on));
+            ++r.Converted;
+            continue;
+        }
         if (path.isEmpty() || !QFileInfo(path).isFile()) {
             ++r.Skipped;
             continue;

@@ -51,6 +51,10 @@ struct TProtectResult {
     void Close(bool orderWritten, const QString& orderFile);
 };
 
+// The note of Path, missing itself, exists in the asked form (".cry" when On): a switch
+// stopped after converting it and before its order file was written.
+bool AlreadySwitched(const QString& path, bool on);
+
 // Converts one note file to the asked form (".cry" when On) beside it; returns the new path,
 // empty when nothing changed (missing file, a file already there, failed write).
 QString SwitchNoteFile(const QString& path, bool on);

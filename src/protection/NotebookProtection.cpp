@@ -14,14 +14,15 @@ namespace {
 // The marker first: when it cannot be changed nothing else is. False when the switch must
 // not go on.
 bool switchMarker(const TNotebookRef& notebook, bool on, TNotebookProtectResult& r) {
+    using namespace ProtectionTexts;
     if (on && IsUserManual(notebook.Name)) {
         r.Refused = true;
-        r.Error = QString::fromUtf16(ProtectionTexts::UserManualRefused);
+        r.Error = QString::fromUtf16(UserManualRefused);
     } else if (!notebook.IsValid() || !QFileInfo(notebook.Dir).isDir()) {
-        r.Error = QStringLiteral("bloc-notes introuvable : ") + notebook.Dir;
+        r.Error = QString::fromUtf16(NotebookNotFound) + notebook.Dir;
     } else if (!(on ? SetFlag(notebook.Dir, ProtectionMarkerName)
                     : ClearFlag(notebook.Dir, ProtectionMarkerName))) {
-        r.Error = QStringLiteral("marqueur de protection non modifié : ") + notebook.Dir;
+        r.Error = QString::fromUtf16(MarkerNotChanged) + notebook.Dir;
     }
     r.Protected = notebook.IsValid() && notebook.Protected();
     return r.Error.isEmpty();
@@ -75,6 +76,11 @@ TNotebookProtectResult SwitchNotebookProtection(const TNotebookRef& notebook, bo
         if (progress) progress(i, count);
         const QString path = OrderLineToPath(notebook.Dir, lines[i]);
         if (!path.isEmpty() && ExtractExt(path).compare(from, Qt::CaseInsensitive) != 0) continue;
+        if (!path.isEmpty() && !QFileInfo(path).isFile() && AlreadySwitched(path, on)) {
+            lines[i] = withExt(lines[i], on ? CryExt : RtfExt);
+            ++r.Converted;
+            continue;
+        }
         if (path.isEmpty() || !QFileInfo(path).isFile()) {
             ++r.Skipped;
             continue;

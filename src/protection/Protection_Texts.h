@@ -69,4 +69,14 @@ inline constexpr char16_t DoneUnprotectNotebook[] =
     u"sont maintenant accessibles à tous )";
 inline constexpr char16_t UserManualRefused[] =
     u"La manuel d'utilisation du programme ne peut pas être protégé...";
+
+// Why a switch did nothing or only part of its work; the names follow the text.
+inline constexpr char16_t ProtectedNotebookNotes[] =
+    u"les notes d'un bloc-notes protégé restent protégées";
+inline constexpr char16_t OrderFileNotWritten[] = u"fichier d'ordre non écrit : ";
+inline constexpr char16_t NotesNotConverted[] = u"notes non converties : ";
+inline constexpr char16_t NoNoteSelected[] = u"aucune note sélectionnée";
+inline constexpr char16_t NoteNotConverted[] = u"note non convertie : ";
+inline constexpr char16_t NotebookNotFound[] = u"bloc-notes introuvable : ";
+inline constexpr char16_t MarkerNotChanged[] = u"marqueur de protection non modifié : ";
 } // namespace ProtectionTexts

@@ -131,10 +131,7 @@ TStoreResult MoveChapterToNotebook(const TNotebookRef& notebook, const QString& 
 }
 
 bool ToggleChapterOrder(const TNotebookRef& notebook) {
-    if (notebook.Descending()) {
-        ClearFlag(notebook.Dir, DescendingFlagName);
-        return false;
-    }
-    SetFlag(notebook.Dir, DescendingFlagName);
-    return true;
+    // The order shown afterwards is the one the flag file gives, written or not.
+    if (notebook.Descending()) return !ClearFlag(notebook.Dir, DescendingFlagName);
+    return SetFlag(notebook.Dir, DescendingFlagName);
 }

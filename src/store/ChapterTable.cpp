@@ -73,13 +73,23 @@ TChapterTableLoad LoadChapterTable(TLuMemTable& table, const QString& notebookDi
     TChapterTableLoad result;
     result.ReadOk = OpenTableFile(table, orderFile, u';');
     if (!result.ReadOk) {
-        table.Clear();
+        // Closed, so that nothing writes the order back from an empty table.
+        table.Close();
         return result;
     }
     TFileChecker files(IncludeBackslash(notebookDir));
     QList<int> missing;
+    int fixed = 0;
     for (int row = 0; row < table.RecordCount(); ++row) {
-        const TNoteKey key = NoteKeyOfRow(table, row);
+        TNoteKey key = NoteKeyOfRow(table, row);
+        if (NoteKeyNamesFile(key) && !files.Exists(key)) {
+            // A protection switch stopped half-way: the note is there in its other form.
+            key.Ext = OtherNoteExt(key.Ext);
+            if (!key.Ext.isEmpty() && files.Exists(key)) {
+                table.SetValue(row, BkExtField, key.Ext);
+                ++fixed;
+            }
+        }
         if (!NoteKeyNamesFile(key) || !files.Exists(key))
             missing.append(row);
         else if (key.Ext.compare(CryExt, Qt::CaseInsensitive) == 0)
@@ -88,7 +98,7 @@ TChapterTableLoad LoadChapterTable(TLuMemTable& table, const QString& notebookDi
     for (qsizetype i = missing.size() - 1; i >= 0; --i)
         table.Remove(missing[i]);
     result.Dropped = int(missing.size());
-    if (result.Dropped > 0 && writeBack)
+    if ((result.Dropped > 0 || fixed > 0) && writeBack)
         result.Rewritten = WriteOrderLines(orderFile, table.ToLines(u';'));
     return result;
 }

@@ -47,7 +47,9 @@ struct TChapterTableLoad {
     bool Rewritten = false; // the order file was written back without them
 };
 // Fills the table from the order file, drops the records whose file does not exist and, when
-// any was dropped and WriteBack is set, writes the order file back.
+// any was dropped and WriteBack is set, writes the order file back. A record whose file
+// exists only in the other form (.rtf for .cry or the reverse) takes that form. An order
+// file that exists but cannot be read leaves the table closed (ReadOk false).
 TChapterTableLoad LoadChapterTable(TLuMemTable& table, const QString& notebookDir,
                                    const QString& orderFile, bool writeBack = true);
 

@@ -18,7 +18,7 @@ QString PlaceNoteFile(const QString& source, const QString& destChapterDir,
 
 // Writes a new note file: Content is the note's rich text (empty gives a 0-byte file),
 // encoded when the path ends with ".cry". Never replaces an existing file.
-bool WriteNewNote(const QString& path, const QByteArray& content);
+[[nodiscard]] bool WriteNewNote(const QString& path, const QByteArray& content);
 
 // Deletes Dir for good when it holds no entry; true when it was removed.
 bool RemoveDirIfEmpty(const QString& dir);

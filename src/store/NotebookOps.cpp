@@ -54,8 +54,10 @@ TStoreResult CreateNotebook(const TNewNotebook& request) {
     if (!QDir().mkpath(notebook.ChapterDir(chapter)))
         return StoreFailure(ErrFolder, notebook.ChapterDir(chapter));
     const QString path = notebook.ChapterDir(chapter) + note + ext;
+    // The marker before the note: a protected notebook is never left looking plain.
+    if (request.Protected && !SetFlag(notebook.Dir, ProtectionMarkerName))
+        return StoreFailure(ErrMarker, notebook.Dir);
     if (!WriteNewNote(path, request.Content)) return StoreFailure(ErrWrite, path);
-    if (request.Protected) SetFlag(notebook.Dir, ProtectionMarkerName);
     TStoreResult r;
     r.Chapter = chapter;
     r.Note = note;
@@ -81,9 +83,14 @@ TNotebookResult RenameNotebook(const QString& oldName, const QString& newName, b
     r.Ok = true;
     r.Name = newName;
     r.Dir = NotebookFolder(newName);
+    bool settingsWritten = true;
     if (isOpen && !HasFlag(r.Dir, ProtectionMarkerName))
-        IniWriteString(AppKeys::Application, AppKeys::Base, newName);
-    r.DefaultCleared = ForgetNotebookInSettings(oldName, true).DefaultCleared;
+        settingsWritten = IniWriteString(AppKeys::Application, AppKeys::Base, newName);
+    const TForgetResult forgot = ForgetNotebookInSettings(oldName, true);
+    r.DefaultCleared = forgot.DefaultCleared;
+    // The folder has its new name; the settings that could not follow are named.
+    if (!settingsWritten || !forgot.Written)
+        r.Error = StoreFailure(ErrSettings, IniFileName()).Error;
     return r;
 }
 
@@ -143,6 +150,5 @@ QString ToggleDefaultNotebook(const QString& name) {
     if (HasFlag(NotebookFolder(name), ProtectionMarkerName) || !IsSafeStoreName(name))
         return current;
     const QString next = SameTextLu(current, name) ? QString() : name;
-    IniWriteString(AppKeys::Application, AppKeys::DefBase, next);
-    return next;
+    return IniWriteString(AppKeys::Application, AppKeys::DefBase, next) ? next : current;
 }

@@ -18,13 +18,13 @@ bool settingNames(const QString& key, const QString& name) {
 TForgetResult ForgetNotebookInSettings(const QString& name, bool clearLastOpened) {
     TForgetResult r;
     if (clearLastOpened && settingNames(AppKeys::Base, name)) {
-        IniWriteString(AppKeys::Application, AppKeys::Base, QString());
-        IniWriteString(AppKeys::Application, AppKeys::DefNote, QString());
-        r.BaseCleared = true;
+        r.Written = IniWriteString(AppKeys::Application, AppKeys::Base, QString());
+        r.Written = IniWriteString(AppKeys::Application, AppKeys::DefNote, QString()) && r.Written;
+        r.BaseCleared = r.Written;
     }
     if (settingNames(AppKeys::DefBase, name)) {
-        IniWriteString(AppKeys::Application, AppKeys::DefBase, QString());
-        r.DefaultCleared = true;
+        r.DefaultCleared = IniWriteString(AppKeys::Application, AppKeys::DefBase, QString());
+        r.Written = r.DefaultCleared && r.Written;
     }
     return r;
 }

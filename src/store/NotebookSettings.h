@@ -7,6 +7,7 @@
 struct TForgetResult {
     bool BaseCleared = false;    // `Base` named it and was cleared with `DefNote`
     bool DefaultCleared = false; // `DefBase` named it and was cleared
+    bool Written = true;         // every settings write asked for succeeded
 };
 
 // Settings naming the notebook (without regard to case) stop naming it: `Base` with

@@ -5,6 +5,7 @@
 #include "TextCodec.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 bool ReadOrderLines(const QString& orderFile, QStringList& lines) {
@@ -20,7 +21,18 @@ QStringList ReadOrderLinesOrHeader(const QString& orderFile) {
 }
 
 bool WriteOrderLines(const QString& orderFile, const QStringList& lines) {
+    // Lines built from an order file that could not be read would lose the note order.
+    if (QFileInfo::exists(orderFile)) {
+        QFile current(orderFile);
+        if (!current.open(QIODevice::ReadOnly)) return false;
+    }
     return WriteTextLines(orderFile, lines);
+}
+
+QString OtherNoteExt(const QString& ext) {
+    if (ext.compare(RtfExt, Qt::CaseInsensitive) == 0) return CryExt;
+    if (ext.compare(CryExt, Qt::CaseInsensitive) == 0) return RtfExt;
+    return QString();
 }
 
 QString OrderLine(const QString& chapter, const QString& page, const QString& ext) {

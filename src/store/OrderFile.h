@@ -12,8 +12,12 @@ inline const QString OrderHeader = QStringLiteral("Book;Page;Ext");
 bool ReadOrderLines(const QString& orderFile, QStringList& lines);
 // Reads the order file; when it is missing or holds nothing, the lines are just the header.
 QStringList ReadOrderLinesOrHeader(const QString& orderFile);
-// Writes the lines (atomically, CR LF). False when the write fails; the old file then stays.
-bool WriteOrderLines(const QString& orderFile, const QStringList& lines);
+// Writes the lines (atomically, CR LF). False when the write fails, and without writing when
+// the existing file cannot be read (the lines cannot have come from it); the old file stays.
+[[nodiscard]] bool WriteOrderLines(const QString& orderFile, const QStringList& lines);
+
+// ".cry" for ".rtf" and the reverse (without regard to case); empty for anything else.
+QString OtherNoteExt(const QString& ext);
 
 // "chapter;note;.ext"
 QString OrderLine(const QString& chapter, const QString& page, const QString& ext);

@@ -39,9 +39,9 @@ bool NameOrStemTaken(const QString& dir, const QString& name);
 // Flag files of a notebook folder, found in any spelling.
 bool HasFlag(const QString& notebookDir, const QString& flagName);
 // Writes the empty flag file (kept when it exists in another spelling).
-bool SetFlag(const QString& notebookDir, const QString& flagName);
+[[nodiscard]] bool SetFlag(const QString& notebookDir, const QString& flagName);
 // Deletes the flag in every spelling present, for good.
-bool ClearFlag(const QString& notebookDir, const QString& flagName);
+[[nodiscard]] bool ClearFlag(const QString& notebookDir, const QString& flagName);
 
 // The notebook's order file: the existing "Bks.txt" in whatever spelling, else
 // notebookDir + "Bks.txt".

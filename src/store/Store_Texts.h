@@ -29,5 +29,7 @@ inline constexpr char16_t ErrDelete[] = u"La suppression a échoué : §0";
 inline constexpr char16_t ErrFilesLeft[] = u"Des fichiers sont restés dans §0";
 inline constexpr char16_t ErrSameChapter[] = u"La note est déjà dans le chapitre « §0 »";
 inline constexpr char16_t ErrNoNeighbour[] = u"Aucune note dans cette direction";
+inline constexpr char16_t ErrSettings[] = u"Les réglages n'ont pas pu être enregistrés dans §0";
+inline constexpr char16_t ErrMarker[] = u"Le marqueur du bloc-notes n'a pas pu être écrit : §0";
 inline constexpr char16_t ErrNoArchiver[] = u"L'archivage n'est pas disponible";
 } // namespace StoreTexts

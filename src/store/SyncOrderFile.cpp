@@ -51,7 +51,15 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode) {
 
     // Lines, from the last up; the header is never tested.
     for (qsizetype i = lines.size() - 1; i >= 1; --i) {
-        const QString path = OrderLineToPath(dir, lines[i]);
+        QString path = OrderLineToPath(dir, lines[i]);
+        if (!path.isEmpty() && !QFileInfo(path).isFile()) {
+            // A protection switch stopped half-way: the line follows the note's other form.
+            const QString twin = OtherFormPath(path);
+            if (!twin.isEmpty() && QFileInfo(twin).isFile()) {
+                path = twin;
+                lines[i] = NoteFileOrderLine(twin);
+            }
+        }
         if (path.isEmpty() || !QFileInfo(path).isFile()) {
             lines.removeAt(i);
             ++result.Dropped;

@@ -2,6 +2,7 @@
 
 #include "DialogResponder.h"
 #include "MessageForm_Frm.h"
+#include "Settings.h"
 #include "TextUtils.h"
 #include "ToolboxUi_Texts.h"
 #include "ToolboxVars.h"
@@ -185,4 +186,16 @@ int ChoiceDlg(QWidget* owner, const QString& text, int kind, const QString& capt
     int chosen = defaultResult;
     const int modal = RunModal(form, owner, left, top, &chosen);
     return modal == mrOk ? chosen : defaultResult;
+}
+
+void WarnSettingsNotWritten(QWidget* owner) {
+    MessageDlgLu(owner,
+                 FormatParams(QString::fromUtf16(ToolboxUiTexts::SettingsNotWritten),
+                              QVariant(IniFileName())),
+                 dkWarning, mbOK, mrOk);
+}
+
+bool CheckSettingsWritten(QWidget* owner, bool written) {
+    if (!written) WarnSettingsNotWritten(owner);
+    return written;
 }

@@ -22,6 +22,11 @@ void ShowMessageTimed(QWidget* owner, const QString& text, int seconds, int left
 // A Yes/No question; true for Yes. DefaultResult is mrYes or mrNo.
 bool ConfirmDlg(QWidget* owner, const QString& text, int left = 0, int top = 0,
                 int defaultResult = mrYes, bool escapeCancels = true);
+// Warns that the settings file could not be written, naming it.
+void WarnSettingsNotWritten(QWidget* owner);
+// Warns when Written is false; returns Written.
+bool CheckSettingsWritten(QWidget* owner, bool written);
+
 // One button per caption of the comma-separated list, left to right; the button at
 // position p of n returns n - 1 - p. DefaultResult is returned when the window closes
 // without a button, and its button is the Escape button. ButtonWidth in dialog units (0 or

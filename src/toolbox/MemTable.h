@@ -109,4 +109,5 @@ bool OpenTableFile(TLuMemTable& table, const QString& fileName, QChar delimiter 
                    const QString& sortSpec = QString());
 // Writes every record to the delimited text file and closes the table. A failed write
 // gives false and leaves the table open and unchanged.
-bool SaveTableFile(TLuMemTable& table, const QString& fileName, QChar delimiter = u';');
+[[nodiscard]] bool SaveTableFile(TLuMemTable& table, const QString& fileName,
+                                 QChar delimiter = u';');

@@ -182,5 +182,23 @@ bool InitProgramFolders() {
 bool CleanupProgramFolders() {
     const QString temp = TempDir();
     if (!QFileInfo(temp).isDir()) return true;
-    return DeleteDirLu(temp, false);
+    const QString rescue = RescueDir();
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    if (!QFileInfo(rescue).isDir() || QDir(rescue).isEmpty(all)) return DeleteDirLu(temp, false);
+    // Rescued notes wait for the user; everything else goes.
+    bool ok = true;
+    for (const QFileInfo& entry : QDir(temp).entryInfoList(all)) {
+        const QString path = entry.absoluteFilePath();
+        if (entry.isDir() && !entry.isSymLink()) {
+            if (QDir::cleanPath(path) != QDir::cleanPath(rescue))
+                ok = DeleteDirLu(WithSlash(path), false) && ok;
+        } else {
+            ok = DeleteFileLu(path, false) && ok;
+        }
+    }
+    return ok;
+}
+
+QString RescueDir() {
+    return TempDir() + QStringLiteral("Notes non enregistrées/");
 }

@@ -25,6 +25,8 @@ QString DatasDir(); // ProgramDir() + "Datas/"
 QString HelpDir();  // ProgramDir() + "Help/"
 QString PrintDir(); // ProgramDir() + "Print/"
 QString TempDir();  // ProgramDir() + ProgramName() + "_TMP/"
+// TempDir() + "Notes non enregistrées/": notes that could not be written when a run ended.
+QString RescueDir();
 // The system's temporary folder; empty when it cannot be read.
 QString WinTempDir();
 // The computer's name.
@@ -61,5 +63,6 @@ QStringList ProtectedFolders();
 
 // Start of the run: creates TempDir and DatasDir; false when either cannot be created.
 bool InitProgramFolders();
-// End of the run: deletes TempDir with its content, for good.
+// End of the run: deletes TempDir with its content, for good, except RescueDir when it holds
+// anything (TempDir then stays with it alone).
 bool CleanupProgramFolders();

@@ -28,12 +28,12 @@ int IniReadInt(const QString& section, const QString& key, int defaultValue);
 
 // False when the file cannot be written, or when the section, key or value holds a line
 // break (the key also not "=", the section not "]"); the file is then left as it was.
-bool IniWriteString(const QString& section, const QString& key, const QString& value);
-bool IniWriteBool(const QString& section, const QString& key, bool value);
-bool IniWriteInt(const QString& section, const QString& key, int value);
+[[nodiscard]] bool IniWriteString(const QString& section, const QString& key, const QString& value);
+[[nodiscard]] bool IniWriteBool(const QString& section, const QString& key, bool value);
+[[nodiscard]] bool IniWriteInt(const QString& section, const QString& key, int value);
 
 // The same operations on another INI file.
 QString IniFileReadString(const QString& fileName, const QString& section, const QString& key,
                           const QString& defaultValue = QString());
-bool IniFileWriteString(const QString& fileName, const QString& section, const QString& key,
-                        const QString& value);
+[[nodiscard]] bool IniFileWriteString(const QString& fileName, const QString& section,
+                                      const QString& key, const QString& value);

@@ -3,6 +3,8 @@
 // (a BOM is skipped), otherwise Windows-1252; write Windows-1252 when every character
 // fits, otherwise UTF-8. Files written by older Windows installations keep working and
 // any name a user can type survives.
+#include "AtomicFile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -19,20 +21,17 @@ bool FitsWindows1252(QStringView text);
 // Characters outside the code page become Fallback.
 QByteArray EncodeWindows1252(QStringView text, char fallback = '?');
 
-bool IsValidUtf8(QByteArrayView bytes);
-
 QString DecodeTextBytes(QByteArrayView bytes);
 QByteArray EncodeTextBytes(QStringView text);
 
-// Whole-file helpers. Reading a missing or unreadable file fails; writing goes through a
-// temporary file renamed over the old one, so a failed write leaves the old file intact.
+// Whole-file helpers. Reading a missing or unreadable file fails; writing replaces the file
+// whole or not at all (AtomicFile.h), so a failed write leaves the old file intact.
 bool ReadTextFile(const QString& path, QString& text);
-bool WriteTextFile(const QString& path, const QString& text);
-// Writes raw bytes with the same temporary-file-and-rename safety.
-bool WriteFileAtomic(const QString& path, const QByteArray& bytes);
+[[nodiscard]] bool WriteTextFile(const QString& path, const QString& text);
 
 // Line helpers: lines split at CR LF, LF or a lone CR; a final line break gives no extra
 // empty line. Writing ends every line with LineEnd.
 QStringList SplitLines(const QString& text);
 bool ReadTextLines(const QString& path, QStringList& lines);
-bool WriteTextLines(const QString& path, const QStringList& lines, QStringView lineEnd = u"\r\n");
+[[nodiscard]] bool WriteTextLines(const QString& path, const QStringList& lines,
+                                  QStringView lineEnd = u"\r\n");

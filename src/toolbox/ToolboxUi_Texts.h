@@ -42,4 +42,9 @@ inline constexpr char16_t UnitMm[] = u"Mm";
 
 // Picture shown by the image dialogs for a missing picture, in the Datas folder.
 inline constexpr char16_t ImgNotFoundName[] = u"ImgNotFound.Jpg";
+
+// A settings write that failed (§0: the settings file).
+inline constexpr char16_t SettingsNotWritten[] =
+    u"Les réglages n'ont pas pu être enregistrés dans « §0 ».\n(Le disque est peut-être plein "
+    u"ou protégé en écriture.)";
 } // namespace ToolboxUiTexts

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTextDocument>
+#include <gtest/gtest.h>
 
 QByteArray NoteRtf(const QString& text) {
     QByteArray rtf("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ");
@@ -40,7 +41,9 @@ QString MakeNotebook(const TestHome& home, const QString& name, const QList<TNot
         lines << OrderLine(note.Chapter, note.Page, note.Ext);
     }
     if (isProtected) home.writeFile(QStringLiteral("Bases/%1/Bkp.Txt").arg(name), QByteArray());
-    if (writeOrder) WriteOrderLines(dir + QStringLiteral("Bks.txt"), lines);
+    if (writeOrder) {
+        EXPECT_TRUE(WriteOrderLines(dir + QStringLiteral("Bks.txt"), lines));
+    }
     return dir;
 }
 
@@ -65,9 +68,9 @@ bool InstallManualPackage(const TestHome& home) {
 
 void SetStartSettings(const QString& base, const QString& defBase, const QString& defNote) {
     const QString app = QStringLiteral("Application");
-    IniWriteString(app, QStringLiteral("Base"), base);
-    IniWriteString(app, QStringLiteral("DefBase"), defBase);
-    IniWriteString(app, QStringLiteral("DefNote"), defNote);
+    EXPECT_TRUE(IniWriteString(app, QStringLiteral("Base"), base));
+    EXPECT_TRUE(IniWriteString(app, QStringLiteral("DefBase"), defBase));
+    EXPECT_TRUE(IniWriteString(app, QStringLiteral("DefNote"), defNote));
 }
 
 void DefinePassword(const QString& password) {

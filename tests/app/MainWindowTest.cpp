@@ -86,7 +86,7 @@ TEST_F(MainWindowTest, StartChoices) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        IniWriteString(App, QStringLiteral("SkinMask"), QString());
+        EXPECT_TRUE(IniWriteString(App, QStringLiteral("SkinMask"), QString()));
         if (c.password) DefinePassword(Pass);
         SetStartSettings(c.base, c.defBase, c.defNote);
         start();
@@ -104,8 +104,8 @@ TEST_F(MainWindowTest, CloseWritesTheSettingsAndTheOrderFile) {
     selectNote(QStringLiteral("Été"), QStringLiteral("Trois"));
     // The order file on disk no longer matches the table: the table is written back.
     const QStringList lines = OrderLines(home, QStringLiteral("Alpha"));
-    WriteOrderLines(home.path(QStringLiteral("Bases/Alpha/Bks.txt")),
-                    {QStringLiteral("Book;Page;Ext"), lines.last()});
+    ASSERT_TRUE(WriteOrderLines(home.path(QStringLiteral("Bases/Alpha/Bks.txt")),
+                                {QStringLiteral("Book;Page;Ext"), lines.last()}));
     closeMain();
     EXPECT_EQ(Setting(QStringLiteral("Base")), QStringLiteral("Alpha"));
     EXPECT_EQ(Setting(QStringLiteral("DefNote")), QStringLiteral("Été\\Trois.rtf"));
@@ -288,8 +288,8 @@ TEST_F(MainWindowTest, ExportOfAProtectedNoteIsReadableRtf) {
 TEST_F(MainWindowTest, CommandsFollowTheFocusedRow) {
     DefinePassword(Pass);
     QDir().mkpath(home.path(QStringLiteral("Bases/Vide")));
-    WriteOrderLines(home.path(QStringLiteral("Bases/Vide/Bks.txt")),
-                    {QStringLiteral("Book;Page;Ext")});
+    ASSERT_TRUE(WriteOrderLines(home.path(QStringLiteral("Bases/Vide/Bks.txt")),
+                                {QStringLiteral("Book;Page;Ext")}));
     SetStartSettings(QStringLiteral("Alpha"));
     start();
     struct State {

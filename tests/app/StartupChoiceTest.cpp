@@ -75,7 +75,7 @@ TEST_F(StartupChoiceTest, ChoiceAndClearedKeys) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        IniWriteString(App, QStringLiteral("SkinMask"), QString());
+        EXPECT_TRUE(IniWriteString(App, QStringLiteral("SkinMask"), QString()));
         if (c.password) DefinePassword(QStringLiteral("Clé"));
         SetStartSettings(c.base, c.defBase, c.defNote);
         const TStartupChoice choice = ChooseStartNotebook(c.password);
@@ -118,7 +118,7 @@ TEST_F(StartupChoiceTest, CloseSettings) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetStartSettings(QStringLiteral("Before"), QString(), QStringLiteral("Before\\Note.rtf"));
-        WriteCloseSettings(c.notebook, c.notebookProtected, c.password, c.focused);
+        EXPECT_TRUE(WriteCloseSettings(c.notebook, c.notebookProtected, c.password, c.focused));
         EXPECT_EQ(Setting(QStringLiteral("Base")), c.base);
         EXPECT_EQ(Setting(QStringLiteral("DefNote")), c.defNote);
     }

@@ -126,8 +126,8 @@ TEST_F(ManualTest, StartUpRule) {
         QDir().mkpath(home.path("Bases"));
         if (c.Package) shipPackage();
         if (c.ManualThere) put("Bases/User Manual/Présentation/Plumo.rtf", "ancienne version");
-        IniWriteInt("Application", "Help", c.Help);
-        IniWriteInt("Application", "FirstInstall", c.FirstInstall);
+        EXPECT_TRUE(IniWriteInt("Application", "Help", c.Help));
+        EXPECT_TRUE(IniWriteInt("Application", "FirstInstall", c.FirstInstall));
 
         const TManualStartup r = ManualAtStartup(c.Reopening, c.FirstFound);
         EXPECT_EQ(r.Installed, c.Installed);

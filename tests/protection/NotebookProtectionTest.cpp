@@ -20,9 +20,10 @@ protected:
         return nb;
     }
     static void setSettings(const QString& base, const QString& defBase) {
-        IniWriteString(App, QStringLiteral("Base"), base);
-        IniWriteString(App, QStringLiteral("DefNote"), QStringLiteral("Juin\\Courses.rtf"));
-        IniWriteString(App, QStringLiteral("DefBase"), defBase);
+        EXPECT_TRUE(IniWriteString(App, QStringLiteral("Base"), base));
+        EXPECT_TRUE(
+            IniWriteString(App, QStringLiteral("DefNote"), QStringLiteral("Juin\\Courses.rtf")));
+        EXPECT_TRUE(IniWriteString(App, QStringLiteral("DefBase"), defBase));
     }
     static QString setting(const char* key) { return IniReadString(App, QString::fromLatin1(key)); }
 };
@@ -114,7 +115,7 @@ TEST_F(NotebookProtection, ManagerSwitchWorksOnTheOrderLines) {
     const QString outside = home.writeFile(QStringLiteral("Bases/Dehors.rtf"), "x");
     QStringList lines = ReadOrderLinesOrHeader(nb.OrderFile());
     lines.append(QStringLiteral("..;Dehors;.rtf"));
-    WriteOrderLines(nb.OrderFile(), lines);
+    ASSERT_TRUE(WriteOrderLines(nb.OrderFile(), lines));
 
     const TNotebookProtectResult on = SwitchNotebookProtection(nb, true, true);
     EXPECT_TRUE(on.Ok) << on.Error.toStdString();

@@ -52,7 +52,7 @@ TEST_F(ChapterOpsTest, DeleteSendsTheFolderToTheTrashAndFocusesTheNextChapter) {
     EXPECT_TRUE(r.FocusLastRow);
     EXPECT_FALSE(r.NotebookEmpty);
 
-    SetFlag(nb.Dir, DescendingFlagName);
+    ASSERT_TRUE(SetFlag(nb.Dir, DescendingFlagName));
     CreateChapter(nb, "A", "a");
     r = DeleteChapter(nb, "B"); // descending: A is shown after B
     EXPECT_EQ(r.Focus.Book, QStringLiteral("A"));

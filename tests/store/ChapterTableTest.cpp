@@ -34,11 +34,11 @@ TEST_F(ChapterTableTest, LoadDropsMissingAndHostileLinesAndRewritesTheOrderFile)
         QStringLiteral("Carnet"), {QStringLiteral("A;a1;.rtf"), QStringLiteral("B;b1;.cry")});
     // A neighbour notebook whose files a hostile line would reach.
     makeNotebook(QStringLiteral("Autre"), {QStringLiteral("X;secret;.rtf")});
-    WriteOrderLines(nb.OrderFile(),
-                    {OrderHeader, QStringLiteral("A;a1;.rtf"), QStringLiteral("A;absente;.rtf"),
-                     QStringLiteral("..;Autre/X/secret;.rtf"),
-                     QStringLiteral("../Autre/X;secret;.rtf"), QString(),
-                     QStringLiteral("B;b1;.cry")});
+    ASSERT_TRUE(WriteOrderLines(nb.OrderFile(), {OrderHeader, QStringLiteral("A;a1;.rtf"),
+                                                 QStringLiteral("A;absente;.rtf"),
+                                                 QStringLiteral("..;Autre/X/secret;.rtf"),
+                                                 QStringLiteral("../Autre/X;secret;.rtf"),
+                                                 QString(), QStringLiteral("B;b1;.cry")}));
     TLuMemTable t = MakeChapterTable();
     const TChapterTableLoad load = LoadChapterTable(t, nb.Dir, nb.OrderFile());
     EXPECT_TRUE(load.ReadOk);
@@ -57,7 +57,7 @@ TEST_F(ChapterTableTest, EmptyAndMissingOrderFilesGiveAnEmptyTable) {
     EXPECT_TRUE(LoadChapterTable(t, nb.Dir, nb.OrderFile()).ReadOk);
     EXPECT_TRUE(t.IsEmpty());
     EXPECT_FALSE(exists(nb, QStringLiteral("Bks.txt"))); // nothing dropped, nothing written
-    WriteOrderLines(nb.OrderFile(), {OrderHeader});
+    ASSERT_TRUE(WriteOrderLines(nb.OrderFile(), {OrderHeader}));
     const TChapterTableLoad load = LoadChapterTable(t, nb.Dir, nb.OrderFile());
     EXPECT_TRUE(t.IsEmpty());
     EXPECT_FALSE(load.Rewritten);

@@ -99,7 +99,9 @@ TEST_F(NoteOpsTest, DropMovesLinesAndFilesAsTheDisplayOrderSays) {
     };
     for (const Case& c : cases) {
         const TNotebookRef nb = makeNotebook(QString::fromUtf8(c.what), start);
-        if (c.descending) SetFlag(nb.Dir, DescendingFlagName);
+        if (c.descending) {
+            ASSERT_TRUE(SetFlag(nb.Dir, DescendingFlagName));
+        }
         const TStoreResult r = DropNote(nb, c.source, c.target);
         EXPECT_TRUE(r.Ok) << c.what;
         EXPECT_EQ(noteLines(nb), c.lines) << c.what;

@@ -15,7 +15,7 @@ QString setting(const char* key) {
     return IniReadString(QStringLiteral("Application"), QString::fromLatin1(key));
 }
 void setSetting(const char* key, const QString& value) {
-    IniWriteString(QStringLiteral("Application"), QString::fromLatin1(key), value);
+    EXPECT_TRUE(IniWriteString(QStringLiteral("Application"), QString::fromLatin1(key), value));
 }
 } // namespace
 

@@ -13,8 +13,10 @@ TNotebookRef StoreFixture::makeNotebook(const QString& name, const QStringList& 
         const QString path = OrderLineToPath(nb.Dir, line);
         if (!path.isEmpty()) home.writeFile(path.mid(home.programDir().size()), line.toUtf8());
     }
-    if (writeOrder)
-        WriteOrderLines(nb.Dir + QStringLiteral("Bks.txt"), QStringList{OrderHeader} + lines);
+    if (writeOrder) {
+        EXPECT_TRUE(
+            WriteOrderLines(nb.Dir + QStringLiteral("Bks.txt"), QStringList{OrderHeader} + lines));
+    }
     return nb;
 }
 

@@ -113,8 +113,9 @@ TEST_F(SyncTest, HostileLinesAreDroppedAndTouchNothingOutside) {
     const TNotebookRef other = makeNotebook(QStringLiteral("Autre"), {"X;secret;.rtf"});
     const TNotebookRef nb = makeNotebook(QStringLiteral("Carnet"), {"A;a;.rtf"});
     put(nb, "Bkp.Txt"); // protected: a kept line would be converted
-    WriteOrderLines(nb.OrderFile(), {OrderHeader, "A;a;.rtf", "..;Autre/X/secret;.rtf",
-                                     "../Autre/X;secret;.rtf", "..\\Autre\\X;secret;.rtf"});
+    ASSERT_TRUE(
+        WriteOrderLines(nb.OrderFile(), {OrderHeader, "A;a;.rtf", "..;Autre/X/secret;.rtf",
+                                         "../Autre/X;secret;.rtf", "..\\Autre\\X;secret;.rtf"}));
     const TSyncResult r = SyncOrderFile(nb);
     EXPECT_EQ(r.Dropped, 3);
     EXPECT_EQ(noteLines(nb), QStringList{"A;a;.cry"});

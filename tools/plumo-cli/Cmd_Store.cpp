@@ -119,6 +119,9 @@ const CliRegistrar cryDecodeCommand({
     QStringLiteral("cry-decode"),
     QStringLiteral("ENTRÉE SORTIE"),
     QStringLiteral("relit une note protégée (.cry) en texte enrichi"),
-    [](const QStringList& args) { return runCodec(args, CryDecodeFile); },
+    [](const QStringList& args) {
+        return runCodec(
+            args, [](const QString& in, const QString& out) { return CryDecodeFile(in, out); });
+    },
 });
 } // namespace
