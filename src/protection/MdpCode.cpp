@@ -8,6 +8,7 @@
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <atomic>
 #include <chrono>
 
 namespace {
@@ -17,6 +18,7 @@ constexpr int SaltBytes = 16;
 constexpr int KeyBytes = 32;
 // A tampered settings file must not make a check last for minutes.
 constexpr int MaxIterations = 10000000;
+std::atomic<int> hashIterations{MdpIterations};
 
 QByteArray derive(const QString& password, const QByteArray& salt, int iterations) {
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
@@ -52,12 +54,20 @@ bool hashMatches(const QString& stored, const QString& typed) {
 }
 } // namespace
 
+int MdpHashIterations() {
+    return hashIterations.load();
+}
+
+void SetMdpHashIterationsForTests(int iterations) {
+    hashIterations.store(qBound(1, iterations, MaxIterations));
+}
+
 QString MdpHash(const QString& password) {
     if (password.isEmpty()) return {};
     QByteArray salt(SaltBytes, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()),
                                           SaltBytes / int(sizeof(quint32)));
-    return hashWith(password, salt, MdpIterations);
+    return hashWith(password, salt, MdpHashIterations());
 }
 
 QString MdpLegacyForm(const QString& password) {

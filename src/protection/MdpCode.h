@@ -19,6 +19,12 @@
 inline constexpr int MdpIterations = 100000;
 inline constexpr char MdpHashPrefix[] = "pbkdf2$";
 
+// The iteration count of new hashes: MdpIterations, unless a test lowered it so that tests
+// which are not about hashing do not pay for it. The program never changes it; a stored hash
+// keeps the count it was made with, so checking it does not depend on this setting.
+int MdpHashIterations();
+void SetMdpHashIterationsForTests(int iterations);
+
 // The stored form of a new password: a hash with a fresh random salt; empty for the empty
 // password.
 QString MdpHash(const QString& password);

@@ -2,7 +2,7 @@
 
 #include "RtfDocBuilder.h"
 #include "RtfParser.h"
-#include "TextCodec.h"
+#include "TextFileDecode.h"
 
 #include <QTextDocument>
 
@@ -27,7 +27,7 @@ bool RtfRead(const QByteArray& bytes, QTextDocument& doc) {
         ok = parser.parse(bytes);
         builder.finish();
     } else if (!bytes.isEmpty()) {
-        doc.setPlainText(DecodeTextBytes(bytes));
+        doc.setPlainText(DecodeTextFileBytes(bytes));
     }
     doc.setUndoRedoEnabled(undo);
     doc.setModified(false);
@@ -36,7 +36,7 @@ bool RtfRead(const QByteArray& bytes, QTextDocument& doc) {
 
 namespace {
 QString plainFileText(QByteArrayView bytes) {
-    QString text = DecodeTextBytes(bytes);
+    QString text = DecodeTextFileBytes(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
     return text;
 }

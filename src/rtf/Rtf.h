@@ -4,10 +4,10 @@
 //
 // The reader understands what the Windows rich-edit control (WordPad) writes and the
 // common part of what Word, LibreOffice and pandoc write. A file that does not start
-// with "{\rtf" is read as plain text (UTF-8 when valid, else Windows-1252); an empty
-// file gives an empty document. The writer produces 7-bit RTF with CR LF lines that
-// WordPad, Word and LibreOffice open, and writing a document read from our own output
-// gives the same bytes again.
+// with "{\rtf" is read as plain text (UTF-16 or UTF-32 when a byte-order mark says so,
+// else UTF-8 when valid, else Windows-1252); an empty file gives an empty document. The
+// writer produces 7-bit RTF with CR LF lines that WordPad, Word and LibreOffice open, and
+// writing a document read from our own output gives the same bytes again.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>

@@ -1,5 +1,7 @@
 #include "TextCodec.h"
 
+#include "TextFileDecode.h"
+
 #include <QFile>
 
 namespace {
@@ -72,7 +74,7 @@ bool ReadTextFile(const QString& path, QString& text) {
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) return false;
-    text = DecodeTextBytes(bytes);
+    text = DecodeTextFileBytes(bytes);
     return true;
 }
 

@@ -2,7 +2,8 @@
 // The program's one rule for text files: read UTF-8 when the bytes are valid UTF-8
 // (a BOM is skipped), otherwise Windows-1252; write Windows-1252 when every character
 // fits, otherwise UTF-8. Files written by older Windows installations keep working and
-// any name a user can type survives.
+// any name a user can type survives. Whole files read with ReadTextFile may also be UTF-16
+// or UTF-32 led by a byte-order mark (TextFileDecode.h).
 #include "AtomicFile.h"
 
 #include <QByteArray>

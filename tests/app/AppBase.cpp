@@ -1,6 +1,7 @@
 #include "AppBase.h"
 
 #include "CryCodec.h"
+#include "FastMdpHashes.h"
 #include "MdpCode.h"
 #include "NoteFile.h"
 #include "OrderFile.h"
@@ -74,6 +75,8 @@ void SetStartSettings(const QString& base, const QString& defBase, const QString
 }
 
 void DefinePassword(const QString& password) {
+    // The program checks a hash with the count it holds, so a quick one serves every test.
+    TFastMdpHashes fast;
     TMdpCode code;
     code.Set(password);
 }

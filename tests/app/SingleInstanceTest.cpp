@@ -2,11 +2,13 @@
 // and starts the program a second time.
 #include "SingleInstance.h"
 #include "App_Texts.h"
+#include "Settings.h"
 #include "TestHome.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,10 +50,18 @@ TEST(SingleInstanceTest, FlagFileAllowsASecondInstance) {
     home.writeFile(QString::fromUtf16(AppTexts::MultiInstanceFlag), QByteArray());
     TwoStarts starts;
     ASSERT_TRUE(starts.start());
-    // The second instance starts its own window and keeps running.
-    EXPECT_FALSE(starts.second.waitForFinished(3000));
+    // The second instance starts its own window (its start-up choice writes `FirstInstall`)
+    // and keeps running.
+    const QString ini = home.path(QStringLiteral("Plumo.Ini"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return IniFileReadString(ini, QStringLiteral("Application"),
+                                     QStringLiteral("FirstInstall")) == QStringLiteral("1") ||
+                   starts.second.state() == QProcess::NotRunning;
+        },
+        20000));
+    EXPECT_EQ(starts.second.state(), QProcess::Running);
     EXPECT_EQ(starts.activated.count(), 0);
-    EXPECT_TRUE(QFile::exists(home.path(QStringLiteral("Plumo.Ini"))));
 }
 
 TEST(SingleInstanceTest, OnlyALiveInstanceHoldsTheName) {

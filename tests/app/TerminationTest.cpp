@@ -4,7 +4,6 @@
 #include "TerminationWatch.h"
 #include "TestHome.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -34,12 +33,12 @@ TEST(TerminationTest, SignalsEndTheProgramAsACloseDoes) {
         plumo.start();
         ASSERT_TRUE(plumo.waitForStarted(5000));
         // The start-up choice writes `FirstInstall`; the signal handlers are in place by then.
-        QElapsedTimer waited;
-        waited.start();
-        while (IniFileReadString(ini, QStringLiteral("Application"),
-                                 QStringLiteral("FirstInstall")) != QStringLiteral("1") &&
-               waited.elapsed() < 20000)
-            QTest::qWait(50);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return IniFileReadString(ini, QStringLiteral("Application"),
+                                         QStringLiteral("FirstInstall")) == QStringLiteral("1");
+            },
+            20000));
         ASSERT_EQ(::kill(pid_t(plumo.processId()), number), 0);
         ASSERT_TRUE(plumo.waitForFinished(20000));
         EXPECT_EQ(plumo.exitStatus(), QProcess::NormalExit);

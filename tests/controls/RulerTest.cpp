@@ -152,9 +152,8 @@ TEST(Ruler, TheRightIndentAppliesToTheWholeTextAndFollowsResizing) {
     QApplication::processEvents();
     EXPECT_EQ(w.left("RM"), marker);
     EXPECT_DOUBLE_EQ(w.format().rightMargin(), PointsToDocUnits(30));
-    QTest::qWait(120);
     const int expected = RightIndentOfMarker(w.ruler->width(), marker);
-    EXPECT_EQ(w.ruler->RightIndent, expected);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.ruler->RightIndent == expected; }, 5000));
     EXPECT_GT(expected, 30);
     const QTextBlock last = w.editor->document()->lastBlock();
     EXPECT_DOUBLE_EQ(last.blockFormat().rightMargin(), PointsToDocUnits(expected));

@@ -33,13 +33,11 @@ TEST(SizePanel, ATogglePendingItsAfterEventDropsFurtherRequests) {
     EXPECT_TRUE(panel.F_Collapsed());
     EXPECT_EQ(n.beforeExpand, 0);
     EXPECT_EQ(n.afterCollapse, 0);
-    QTest::qWait(120);
-    EXPECT_EQ(n.afterCollapse, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return n.afterCollapse == 1; }, 5000));
     panel.SetF_Expanded(true);
     EXPECT_FALSE(panel.F_Collapsed());
     EXPECT_EQ(n.beforeExpand, 1);
-    QTest::qWait(120);
-    EXPECT_EQ(n.afterExpand, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return n.afterExpand == 1; }, 5000));
 
     // A request from inside a toggle is dropped as well.
     panel.OnBeforeCollapse = [&](QObject*) { panel.SetF_Collapsed(false); };
@@ -47,7 +45,7 @@ TEST(SizePanel, ATogglePendingItsAfterEventDropsFurtherRequests) {
     EXPECT_TRUE(panel.F_Collapsed());
 
     // The same value changes nothing.
-    QTest::qWait(120);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return n.afterCollapse == 2; }, 5000));
     const int before = n.beforeExpand + n.afterCollapse;
     panel.SetF_Collapsed(true);
     QTest::qWait(80);

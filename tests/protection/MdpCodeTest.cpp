@@ -1,10 +1,10 @@
 #include "MdpCode.h"
 
+#include "FastMdpHashes.h"
 #include "Settings.h"
 #include "TestHome.h"
 
-#include <QElapsedTimer>
-#include <QThread>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,13 +18,12 @@ void setSkinMask(const QString& value) {
 
 // Polls as a dialog timer would, until the check has settled.
 bool pollSettled(TMdpEntryCheck& check, const QString& entry) {
-    QElapsedTimer clock;
-    clock.start();
-    check.Poll(entry);
-    while (check.Busy() && clock.elapsed() < 30000) {
-        QThread::msleep(20);
-        check.Poll(entry);
-    }
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            check.Poll(entry);
+            return !check.Busy();
+        },
+        30000));
     return check.Poll(entry);
 }
 } // namespace
@@ -32,9 +31,7 @@ bool pollSettled(TMdpEntryCheck& check, const QString& entry) {
 TEST(MdpCode, HashIsSaltedSlowAndOnOneLine) {
     const QString password = QString(120, u'é') + QStringLiteral("Ω\t;=$");
     const QString a = MdpHash(password);
-    const QString b = MdpHash(password);
     ASSERT_TRUE(MdpIsHashed(a));
-    EXPECT_NE(a, b) << "each hash has its own salt";
     const QStringList parts = a.split(u'$');
     ASSERT_EQ(parts.size(), 5);
     EXPECT_EQ(parts[0], QStringLiteral("pbkdf2"));
@@ -43,11 +40,19 @@ TEST(MdpCode, HashIsSaltedSlowAndOnOneLine) {
     EXPECT_FALSE(a.contains(u'\n') || a.contains(u'\r'));
     EXPECT_FALSE(a.contains(QStringLiteral("é")));
     EXPECT_TRUE(MdpMatches(a, password));
-    EXPECT_TRUE(MdpMatches(b, password));
     EXPECT_TRUE(MdpHash(QString()).isEmpty());
+
+    // The salt needs no slow hash to show.
+    TFastMdpHashes fast;
+    const QString b = MdpHash(password);
+    const QString c = MdpHash(password);
+    EXPECT_NE(b, c) << "each hash has its own salt";
+    EXPECT_TRUE(MdpMatches(b, password));
+    EXPECT_TRUE(MdpMatches(c, password));
 }
 
 TEST(MdpCode, MatchesStoredForms) {
+    TFastMdpHashes fast;
     const QString hashed = MdpHash(QStringLiteral("Secret"));
     struct Case {
         const char* what;
@@ -82,6 +87,7 @@ TEST(MdpCode, MatchesStoredForms) {
 
 TEST(MdpCode, LegacyValueIsRewrittenAsHashOnFirstRightEntry) {
     TestHome home;
+    TFastMdpHashes fast;
     setSkinMask(QStringLiteral("U2VjcmV0"));
     TMdpCode code;
     code.Load();
@@ -103,6 +109,7 @@ TEST(MdpCode, LegacyValueIsRewrittenAsHashOnFirstRightEntry) {
 
 TEST(MdpCode, SetStoresAndRemoves) {
     TestHome home;
+    TFastMdpHashes fast;
     TMdpCode code;
     code.Load();
     EXPECT_FALSE(code.IsDefined());
@@ -124,6 +131,7 @@ TEST(MdpCode, SetStoresAndRemoves) {
 }
 
 TEST(MdpEntryCheck, AnswersWithoutBlockingOnceTheHashIsDone) {
+    TFastMdpHashes fast;
     TMdpEntryCheck hashed(MdpHash(QStringLiteral("Secret")));
     EXPECT_TRUE(pollSettled(hashed, QStringLiteral("Secret")));
     EXPECT_FALSE(pollSettled(hashed, QStringLiteral("secret")));

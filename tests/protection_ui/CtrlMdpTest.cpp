@@ -2,6 +2,7 @@
 
 #include "ColorUtils.h"
 #include "DialogTypes.h"
+#include "FastMdpHashes.h"
 #include "LuThreadTimer.h"
 #include "Settings.h"
 #include "TestHome.h"
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -58,6 +60,12 @@ template <class Call> auto WithDialog(std::function<void(TFrm_CtrlMdp*)> act, Ca
 void typeInto(QLineEdit* entry, const char* text) {
     entry->setFocus();
     QTest::keyClicks(entry, text);
+}
+
+// Lets the dialog's timer run once more, so what it would change has been changed.
+void waitForTick(TFrm_CtrlMdp* f) {
+    QSignalSpy tick(f->Tmr_Ok, &TLuThreadTimer::timeout);
+    EXPECT_TRUE(tick.wait(5000));
 }
 
 class CtrlMdp : public ::testing::Test {
@@ -178,10 +186,10 @@ TEST_F(CtrlMdp, AWrongPasswordCannotBeConfirmed) {
     const bool given = ask(MdpModeFull, code, [](TFrm_CtrlMdp* f) {
         f->Chp_Sess->click();
         typeInto(f->Chp_Mdp, "secret"); // the case differs
-        QTest::qWait(120);
+        waitForTick(f);
         EXPECT_FALSE(f->Nbt_Ok->isEnabled());
         QTest::keyClick(f->Chp_Mdp, Qt::Key_Return);
-        QTest::qWait(120);
+        waitForTick(f);
         EXPECT_TRUE(f->isVisible()); // Enter did nothing
         QTest::keyClick(f->Chp_Mdp, Qt::Key_Escape);
     });
@@ -203,6 +211,7 @@ TEST_F(CtrlMdp, TheRightPasswordConfirmsWithEnterAndGrantsTheModesDuration) {
         {MdpModeNoChapter, MdpThisChapter, -1, MdpAlwaysAsk},
     };
     // The old stored form checks at once; the first right entry replaces it by a hash.
+    TFastMdpHashes fast;
     TMdpCode code(MdpLegacyForm(QStringLiteral("Secret")));
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("mode %1").arg(c.Mode).toStdString());
@@ -222,6 +231,9 @@ TEST_F(CtrlMdp, TheRightPasswordConfirmsWithEnterAndGrantsTheModesDuration) {
 }
 
 TEST_F(CtrlMdp, AHashedPasswordIsCheckedWithoutBlockingAndEnterWaitsForTheCheck) {
+    // A tenth of the program's work factor: each check still lasts far longer than the
+    // keystrokes below, so Enter comes while it runs.
+    TFastMdpHashes shorter(MdpIterations / 10);
     TMdpCode code(MdpHash(QStringLiteral("Clé")));
     bool enabledAfterTyping = true;
     const bool given = ask(MdpModeFull, code, [&](TFrm_CtrlMdp* f) {
@@ -233,21 +245,24 @@ TEST_F(CtrlMdp, AHashedPasswordIsCheckedWithoutBlockingAndEnterWaitsForTheCheck)
     EXPECT_FALSE(enabledAfterTyping);
     EXPECT_TRUE(given);
 
-    // Typing more after Enter withdraws it.
+    // Typing more after Enter withdraws it, even once the entry is right again and checked.
     const bool withdrawn = ask(MdpModeFull, code, [](TFrm_CtrlMdp* f) {
         QTest::sendKeyEvent(QTest::Click, f->Chp_Mdp, Qt::Key_unknown, QStringLiteral("Clé"),
                             Qt::NoModifier);
         QTest::keyClick(f->Chp_Mdp, Qt::Key_Return);
         QTest::keyClicks(f->Chp_Mdp, "x");
-        QTest::qWait(1500);
-        EXPECT_TRUE(f->isVisible());
         EXPECT_FALSE(f->Nbt_Ok->isEnabled());
+        QTest::keyClick(f->Chp_Mdp, Qt::Key_Backspace);
+        EXPECT_TRUE(QTest::qWaitFor([f] { return f->Nbt_Ok->isEnabled(); }, 30000));
+        waitForTick(f);
+        EXPECT_TRUE(f->isVisible());
         f->Button2->click();
     });
     EXPECT_FALSE(withdrawn);
 }
 
 TEST_F(CtrlMdp, ScriptedAnswers) {
+    TFastMdpHashes fast;
     TMdpCode code(MdpLegacyForm(QStringLiteral("Secret")));
     TScriptedDialogs script;
     struct Case {

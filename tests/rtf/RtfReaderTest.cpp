@@ -1,3 +1,4 @@
+#include "BomBytes.h"
 #include "Rtf.h"
 #include "RtfFields.h"
 #include "RtfPicture.h"
@@ -302,6 +303,9 @@ TEST(RtfRead, LibreOfficeNote) {
 }
 
 TEST(RtfRead, PlainTextAndEmptyFiles) {
+    // Notepad's "Unicode" files: neither their mark nor their zero bytes show.
+    const QString unicode = QStringLiteral("Idée Ω\r\nsuite");
+    const QString unicodeRead = QStringLiteral("Idée Ω\nsuite");
     struct Case {
         QByteArray bytes;
         QString text;
@@ -309,6 +313,9 @@ TEST(RtfRead, PlainTextAndEmptyFiles) {
         {"Id\xC3\xA9"
          "e\r\nsuite",
          QStringLiteral("Idée\nsuite")},
+        {BomBytes(QStringConverter::Utf16LE, unicode), unicodeRead},
+        {BomBytes(QStringConverter::Utf16BE, unicode), unicodeRead},
+        {BomBytes(QStringConverter::Utf8, unicode), unicodeRead},
         {"Id\xE9"
          "e {\\rtf pas au d\xE9"
          "but",

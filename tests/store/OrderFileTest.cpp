@@ -1,4 +1,6 @@
 #include "OrderFile.h"
+#include "BomBytes.h"
+#include "ChapterTable.h"
 #include "StoreFixture.h"
 #include "StoreLayout.h"
 
@@ -67,6 +69,35 @@ TEST_F(OrderFileDisk, ReadsAWindows1252OrderFileAndAnySpellingOfBksTxt) {
     ASSERT_TRUE(ReadOrderLines(nb.OrderFile(), lines));
     EXPECT_EQ(lines, (QStringList{OrderHeader, QStringLiteral("Idées;Café crème;.rtf"),
                                   QStringLiteral("Idées;Été € la plage;.rtf")}));
+}
+
+TEST_F(OrderFileDisk, ReadsUnicodeOrderFilesByTheirByteOrderMark) {
+    const QStringList notes{QStringLiteral("Idées;Café crème;.rtf"),
+                            QStringLiteral("Ωmega;Été € la plage;.rtf")};
+    const QString text = (QStringList{OrderHeader} + notes).join(QStringLiteral("\r\n")) + "\r\n";
+    const struct {
+        const char* what;
+        QStringConverter::Encoding encoding;
+    } cases[] = {
+        {"UTF-16LE", QStringConverter::Utf16LE},
+        {"UTF-16BE", QStringConverter::Utf16BE},
+        {"UTF-8", QStringConverter::Utf8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TNotebookRef nb = makeNotebook(QString::fromLatin1(c.what), notes, false);
+        put(nb, QStringLiteral("Bks.txt"), BomBytes(c.encoding, text));
+        QStringList lines;
+        ASSERT_TRUE(ReadOrderLines(nb.OrderFile(), lines));
+        EXPECT_EQ(lines, QStringList{OrderHeader} + notes);
+        // As a table, every line names its note file: none is dropped as missing.
+        TLuMemTable table = MakeChapterTable();
+        const TChapterTableLoad load = LoadChapterTable(table, nb.Dir, nb.OrderFile(), false);
+        EXPECT_TRUE(load.ReadOk);
+        EXPECT_EQ(load.Dropped, 0);
+        ASSERT_EQ(table.RecordCount(), 2);
+        EXPECT_EQ(table.Value(1, BkBook), QStringLiteral("Ωmega"));
+    }
 }
 
 TEST_F(OrderFileDisk, FlagsAreFoundAndClearedInEverySpelling) {

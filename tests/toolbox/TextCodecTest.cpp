@@ -1,5 +1,7 @@
 #include "TextCodec.h"
+#include "BomBytes.h"
 #include "TestHome.h"
+#include "TextFileDecode.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,45 @@ TEST(TextCodec, DecodesUtf8WhenValidElseWindows1252) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(DecodeTextBytes(c.bytes), c.text) << c.bytes.toHex().constData();
+}
+
+TEST(TextCodec, WholeFilesFollowTheirByteOrderMark) {
+    const QString text = QStringLiteral("Idée € Ω 😀\r\nsuite");
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"UTF-16LE", BomBytes(QStringConverter::Utf16LE, text), text},
+        {"UTF-16BE", BomBytes(QStringConverter::Utf16BE, text), text},
+        {"UTF-32LE", BomBytes(QStringConverter::Utf32LE, text), text},
+        {"UTF-8 with its mark", BomBytes(QStringConverter::Utf8, text), text},
+        {"UTF-8", text.toUtf8(), text},
+        {"Windows-1252",
+         "Id\xE9"
+         "e \x80",
+         QStringLiteral("Idée €")},
+        {"only the mark", "\xFF\xFE", QString()},
+        {"cut in a character",
+         QByteArray("\xFF\xFE"
+                    "a\0b",
+                    5),
+         QStringLiteral("a\uFFFD")},
+    };
+    TestHome home;
+    const QString path = home.path(QStringLiteral("texte.txt"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(DecodeTextFileBytes(c.bytes), c.text);
+        home.writeFile(QStringLiteral("texte.txt"), c.bytes);
+        QString read;
+        ASSERT_TRUE(ReadTextFile(path, read));
+        EXPECT_EQ(read, c.text);
+    }
+    // A short text of the program's own, not a file: "ÿþ" in Windows-1252 stays itself.
+    EXPECT_EQ(DecodeTextBytes("\xFF\xFE"
+                              "a"),
+              QStringLiteral("ÿþa"));
 }
 
 TEST(TextCodec, EncodesWindows1252WhenEveryCharacterFits) {

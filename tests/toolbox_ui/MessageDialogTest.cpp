@@ -234,22 +234,23 @@ TEST_F(MessageDialog, KeyDialogClosesOnAnyKeyWithOk) {
 TEST_F(MessageDialog, TimedMessageClosesByItselfAfterTheDelayAndThreeHundredMs) {
     QString kind;
     int interval = 0;
-    QElapsedTimer clock;
-    clock.start();
+    int remaining = 0;
     WithModal(
         [&](TMessageForm* f) {
             kind = f->Kind;
             interval = f->CloseTimer->interval();
+            remaining = f->CloseTimer->remainingTime();
+            // The delay is the close timer's alone: cut short, the dialog still closes by
+            // itself (WithModal fails the test if it stays open).
+            f->CloseTimer->setInterval(10);
         },
         [] {
             ShowMessageTimed(nullptr, QStringLiteral("Copie impossible..."), 3);
             return 0;
         });
-    const qint64 elapsed = clock.elapsed();
     EXPECT_EQ(kind, QStringLiteral("DLGKEYTEMPO"));
     EXPECT_EQ(interval, 3300);
-    EXPECT_GE(elapsed, 3250);
-    EXPECT_LT(elapsed, 5000);
+    EXPECT_GT(remaining, 2000) << "the delay runs from the showing";
 }
 
 TEST_F(MessageDialog, TimeoutIsIgnoredWithoutKeyClosingOrWhenNotPositive) {

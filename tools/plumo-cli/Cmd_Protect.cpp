@@ -1,6 +1,6 @@
 // Protection commands: a whole notebook or one note switched between plain and protected
 // form. When a password is defined it is read from the first line of standard input, so it
-// never shows in the process list.
+// never shows in the process list. Passwords are read as UTF-8; other bytes are refused.
 #include "ChapterTable.h"
 #include "CliRegistry.h"
 #include "MdpCode.h"
@@ -9,16 +9,35 @@
 #include "Settings.h"
 #include "StoreLayout.h"
 
+#include <QByteArrayView>
 #include <QFileInfo>
 #include <cstdio>
+#include <optional>
 
 namespace {
-// Loads the password; when one is defined it must be given on standard input.
-bool authorised(TMdpCode& code) {
+const QString NotUtf8 =
+    QStringLiteral("mot de passe refusé : l'entrée standard n'est pas du texte UTF-8 valide");
+const QString WrongPassword = QStringLiteral("mot de passe incorrect");
+
+// One line of standard input without its line end; nothing when its bytes are not UTF-8.
+// Decoded with replacement characters, they would make a password other than the one typed.
+std::optional<QString> readPasswordLine() {
+    QByteArray line;
+    for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar())
+        line.append(char(c));
+    if (line.endsWith('\r')) line.chop(1);
+    if (!QByteArrayView(line).isValidUtf8()) return std::nullopt;
+    return QString::fromUtf8(line);
+}
+
+// Loads the password; when one is defined it must be given on standard input. Returns the
+// reason for a refusal, empty when the command may go on.
+QString authorisationError(TMdpCode& code) {
     code.Load();
-    if (!code.IsDefined()) return true;
-    QTextStream in(stdin);
-    return code.Check(in.readLine());
+    if (!code.IsDefined()) return {};
+    const std::optional<QString> typed = readPasswordLine();
+    if (!typed) return NotUtf8;
+    return code.Check(*typed) ? QString() : WrongPassword;
 }
 
 int report(const TProtectResult& r, const QString& done) {
@@ -38,7 +57,8 @@ int runNotebook(const QStringList& args, bool on) {
     if (!notebook.IsValid() || !QFileInfo(notebook.Dir).isDir())
         return CliFail(QStringLiteral("bloc-notes introuvable : ") + args.first());
     TMdpCode code;
-    if (!authorised(code)) return CliFail(QStringLiteral("mot de passe incorrect"));
+    if (const QString refused = authorisationError(code); !refused.isEmpty())
+        return CliFail(refused);
     const TNotebookProtectResult r = SwitchNotebookProtection(notebook, on, code.IsDefined());
     if (r.Refused) return CliFail(r.Error);
     if (r.BaseCleared) CliOut() << "le bloc-notes ne sera plus ouvert au démarrage\n";
@@ -57,7 +77,8 @@ int runNote(const QStringList& args, bool on) {
     const int row = table.RowOfRecid(LocateNote(table, args[1], args[2]));
     if (row < 0) return CliFail(QStringLiteral("note introuvable : ") + args[1] + u'/' + args[2]);
     TMdpCode code;
-    if (!authorised(code)) return CliFail(QStringLiteral("mot de passe incorrect"));
+    if (const QString refused = authorisationError(code); !refused.isEmpty())
+        return CliFail(refused);
     return report(SwitchNoteProtection(table, row, notebook, on), QString());
 }
 
@@ -66,13 +87,13 @@ int runNote(const QStringList& args, bool on) {
 int runPassword(const QStringList& args) {
     if (!args.isEmpty()) return CliFail(QStringLiteral("aucun argument n'est attendu"));
     TMdpCode code;
-    code.Load();
-    QTextStream in(stdin);
-    if (code.IsDefined() && !code.Check(in.readLine()))
-        return CliFail(QStringLiteral("mot de passe incorrect"));
-    const QString next = in.readLine();
-    if (!code.Set(next)) return CliFail(QStringLiteral("paramètres non écrits : ") + IniFileName());
-    CliOut() << (next.isEmpty() ? "mot de passe retiré\n" : "mot de passe défini\n");
+    if (const QString refused = authorisationError(code); !refused.isEmpty())
+        return CliFail(refused);
+    const std::optional<QString> next = readPasswordLine();
+    if (!next) return CliFail(NotUtf8);
+    if (!code.Set(*next))
+        return CliFail(QStringLiteral("paramètres non écrits : ") + IniFileName());
+    CliOut() << (next->isEmpty() ? "mot de passe retiré\n" : "mot de passe défini\n");
     return 0;
 }
 
