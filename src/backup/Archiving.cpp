@@ -1,5 +1,6 @@
 #include "Archiving.h"
 
+#include "ArchiveWalk.h"
 #include "BackupNames.h"
 #include "FileUtils.h"
 #include "StoreLayout.h"
@@ -15,11 +16,12 @@ QString NotebookArchivePath(const QString& name) {
 
 bool ArchiveNotebook(const QString& notebookDir, const QString& name) {
     if (!IsSafeStoreName(name) || !QFileInfo(notebookDir).isDir()) return false;
-    QDir().mkpath(ArchiveDir());
+    if (!QDir().mkpath(ArchiveDir())) return false;
     const QString path = NotebookArchivePath(name);
     const QString existing = ArchivedNotebookFile(name);
     if (!existing.isEmpty() && !DeleteFileLu(existing, true)) return false;
-    return WriteArchive(path, notebookDir, ListFiles(notebookDir, QString(), true), name).Ok();
+    RemoveStaleArchiveTemps(path);
+    return WriteArchive(path, notebookDir, FilesToArchive(notebookDir), name).Ok();
 }
 
 TNotebookResult RemoveNotebookAndBackups(const QString& name, bool archive,
@@ -35,11 +37,11 @@ TNotebookResult RemoveNotebookAndBackups(const QString& name, bool archive,
 
 QStringList ListNotebookArchives() {
     QDir().mkpath(ArchiveDir());
-    return ListFiles(ArchiveDir(), QStringLiteral("*.hzp"));
+    return FilesOfFolder(ArchiveDir(), QStringLiteral("*.hzp"));
 }
 
 bool AnyNotebookArchive() {
-    return !ListFiles(ArchiveDir(), QStringLiteral("*.hzp")).isEmpty();
+    return !FilesOfFolder(ArchiveDir(), QStringLiteral("*.hzp")).isEmpty();
 }
 
 QList<TArchiveRow> ArchiveRows(const QStringList& archives) {

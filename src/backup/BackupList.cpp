@@ -1,5 +1,6 @@
 #include "BackupList.h"
 
+#include "ArchiveWalk.h"
 #include "BackupNames.h"
 #include "Backup_Texts.h"
 #include "FileUtils.h"
@@ -14,7 +15,7 @@
 
 QStringList ListBackupFiles() {
     if (!BackupFolderReady()) return {};
-    return ListFiles(BackupFolder(), QStringLiteral("*.hzp"));
+    return FilesOfFolder(BackupFolder(), QStringLiteral("*.hzp"));
 }
 
 QList<TBackupRow> BuildBackupList(const QStringList& archives) {

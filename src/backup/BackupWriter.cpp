@@ -1,5 +1,6 @@
 #include "BackupWriter.h"
 
+#include "ArchiveWalk.h"
 #include "Backup_Texts.h"
 #include "FileUtils.h"
 #include "PathUtils.h"
@@ -36,19 +37,20 @@ TBackupResult WriteBackup(const TBackupKind& kind, const QString& path,
                           const TZipProgress& progress) {
     const QString root = kind.RootDir();
     if (!kind.IsBase() && !IsSafeStoreName(kind.Notebook))
-        return Failed(path, QStringLiteral("nom de bloc-notes invalide"));
+        return Failed(path, QString::fromUtf16(BackupTexts::InvalidNotebookName));
     if (kind.IsBase()) QDir().mkpath(root);
     if (!QFileInfo(root).isDir())
-        return Failed(path, QStringLiteral("dossier introuvable : ") + root);
+        return Failed(path, QString::fromUtf16(BackupTexts::FolderNotFound) + root);
 
     QString guard;
     if (QFileInfo::exists(path)) {
         guard = GuardPath(path);
         if (QFileInfo::exists(guard)) DeleteFileLu(guard);
         if (QFileInfo::exists(guard) || !QFile::rename(path, guard))
-            return Failed(path, QStringLiteral("impossible de renommer ") + path);
+            return Failed(path, QString::fromUtf16(BackupTexts::CannotRename) + path);
     }
-    QStringList files = ListFiles(root, QString(), true);
+    const bool cleaned = RemoveStaleArchiveTemps(path);
+    QStringList files = FilesToArchive(root);
     // A backup folder inside the saved folder: the archive never holds itself.
     files.removeAll(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     if (!guard.isEmpty()) files.removeAll(guard);
@@ -59,13 +61,24 @@ TBackupResult WriteBackup(const TBackupKind& kind, const QString& path,
     r.Path = path;
     r.Error = zip.Error;
     if (!zip.Ok()) {
-        QFile::remove(path);
-        if (!guard.isEmpty()) QFile::rename(guard, path);
+        // Nothing is left at Path on failure; the previous archive comes back under its name,
+        // or the message says where it stayed.
+        const bool restored = guard.isEmpty() || QFile::rename(guard, path);
         if (zip.Status == TZipStatus::Failed)
             r.Message = QString::fromUtf16(BackupTexts::BackupFailed);
+        if (!restored) {
+            const QString kept = FormatParams(QString::fromUtf16(BackupTexts::PreviousBackupKept),
+                                              QDir::toNativeSeparators(guard));
+            r.Message += kept;
+            r.Error += kept;
+        }
         return r;
     }
-    if (!guard.isEmpty()) DeleteFileLu(guard);
+    if (!guard.isEmpty() && !DeleteFileLu(guard))
+        r.Error = QString::fromUtf16(BackupTexts::CannotRemove) + guard;
+    // Neither stops the backup; the log keeps them.
+    if (!cleaned)
+        r.Error += QString::fromUtf16(BackupTexts::CannotRemove) + QFileInfo(path).absolutePath();
     r.Message =
         FormatParams(QString::fromUtf16(BackupTexts::BackupDone), QDir::toNativeSeparators(path));
     return r;

@@ -57,10 +57,49 @@ inline constexpr char16_t RestoreNotebookProgress[] =
 inline constexpr char16_t RestoreFailed[] =
     u"Une erreur est survenue pendant la restauration...\n\nIl se peut qu'une partie des "
     u"fichiers aient été restaurés\nPrenez le temps de vérifier le résultat...";
-inline constexpr char16_t RestoreInterrupted[] =
-    u"Vous avez interrompu la restauration en cours...\n\nIl se peut qu'une partie des "
-    u"fichiers aient été restaurés\nPrenez le temps de vérifier le résultat...";
+// A failed or interrupted restore changes nothing: the archive is extracted beside the live
+// files and put in place only once complete.
+inline constexpr char16_t RestoreFailedUnchanged[] =
+    u"Une erreur est survenue pendant la restauration...\n\nAucun fichier n'a été "
+    u"modifié\n( §0 )";
+inline constexpr char16_t RestoreInterruptedUnchanged[] =
+    u"Vous avez interrompu la restauration en cours...\n\nAucun fichier n'a été modifié";
 inline constexpr char16_t RestoreDone[] = u"\nRestauration du fichier terminée...";
+// Appended to the closing message when something could not go to the trash or back.
+inline constexpr char16_t RestoreSetAside[] =
+    u"\n\nDes fichiers ont été mis de côté dans le dossier\n\" §0 \"";
+
+// Details of a failed backup or restore (in the log, and after the restore's message).
+inline constexpr char16_t InvalidNotebookName[] = u"nom de bloc-notes invalide";
+inline constexpr char16_t UnreadableArchive[] = u"archive illisible : ";
+inline constexpr char16_t FolderNotFound[] = u"dossier introuvable : ";
+inline constexpr char16_t CannotRename[] = u"impossible de renommer ";
+inline constexpr char16_t CannotRemove[] = u"suppression impossible : ";
+inline constexpr char16_t PreviousBackupKept[] =
+    u"\nLa sauvegarde précédente est restée sous le nom\n\" §0 \"";
+inline constexpr char16_t CannotCreateFolder[] = u"dossier impossible à créer : ";
+inline constexpr char16_t CannotWrite[] = u"écriture impossible : ";
+inline constexpr char16_t DiskFull[] = u"écriture impossible (disque plein ?)";
+inline constexpr char16_t CannotFlush[] = u"écriture sur le disque impossible : ";
+inline constexpr char16_t CannotPutInPlace[] = u"mise en place impossible : ";
+inline constexpr char16_t CannotPutBack[] = u"remise en place impossible : ";
+inline constexpr char16_t TooLarge[] =
+    u"la sauvegarde se décompresse en plus de §0 Mo (limite : §1 Mo)";
+inline constexpr char16_t LargerThanDeclared[] =
+    u"§0 : contenu plus grand que la taille annoncée par la sauvegarde";
+inline constexpr char16_t NotEnoughSpace[] =
+    u"espace disque insuffisant : §0 Mo nécessaires, §1 Mo disponibles";
+inline constexpr char16_t CommentTooLong[] = u"commentaire trop long";
+inline constexpr char16_t OutsideRoot[] = u"fichier hors du dossier sauvegardé : ";
+
+// libzip's errors.
+inline constexpr char16_t ZipNoEntry[] = u"fichier introuvable";
+inline constexpr char16_t ZipNotZip[] = u"ce n'est pas une archive ZIP";
+inline constexpr char16_t ZipInconsistent[] = u"archive incohérente ou tronquée";
+inline constexpr char16_t ZipBadCrc[] = u"contenu endommagé (CRC incorrect)";
+inline constexpr char16_t ZipMethod[] = u"méthode de compression non prise en charge";
+inline constexpr char16_t ZipEncrypted[] = u"archive chiffrée non prise en charge";
+inline constexpr char16_t ZipCancelled[] = u"opération interrompue";
 
 // Archiving.
 inline constexpr char16_t NoArchiveFound[] =

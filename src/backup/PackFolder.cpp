@@ -1,6 +1,7 @@
 // plumo-pack ARCHIVE FOLDER COMMENT: writes every file below FOLDER into ARCHIVE the way
 // the program writes a notebook backup. The build packs the user manual with it.
-#include "FileUtils.h"
+#include "ArchiveWalk.h"
+#include "Backup_Texts.h"
 #include "ZipArchive.h"
 
 #include <QCoreApplication>
@@ -18,11 +19,12 @@ int main(int argc, char* argv[]) {
     const QString archive = args[1];
     const QString folder = args[2];
     if (!QFileInfo(folder).isDir()) {
-        std::fprintf(stderr, "plumo-pack: dossier introuvable : %s\n", qPrintable(folder));
+        std::fprintf(stderr, "plumo-pack: %s\n",
+                     qPrintable(QString::fromUtf16(BackupTexts::FolderNotFound) + folder));
         return 1;
     }
     QDir().mkpath(QFileInfo(archive).absolutePath());
-    const TZipResult r = WriteArchive(archive, folder, ListFiles(folder, QString(), true), args[3]);
+    const TZipResult r = WriteArchive(archive, folder, FilesToArchive(folder), args[3]);
     if (!r.Ok()) {
         std::fprintf(stderr, "plumo-pack: %s\n", qPrintable(r.Error));
         return 1;

@@ -68,25 +68,42 @@ QString FirstUnprotectedNotebook() {
 // the next base restore remove the notebook again.
 QString MoveToBackups(const QString& archive, const QString& name) {
     for (const QString& folder : {BackupFolder(), ProgramDir() + QStringLiteral("Backups/")}) {
-        QDir().mkpath(folder);
         QString dest = folder + name + BackupExt;
-        if (MoveFileLu(archive, dest, true)) return dest;
+        if (QDir().mkpath(folder) && MoveFileLu(archive, dest, true)) return dest;
     }
     return {};
 }
 
-QString ClosingMessage(TRestoreStatus status) {
+// What the user reads at the end: whether anything changed, why not, and where whatever
+// was set aside is.
+QString ClosingMessage(TRestoreStatus status, const TZipResult& zip) {
+    QString message;
     switch (status) {
     case TRestoreStatus::Done:
-        return QString::fromUtf16(BackupTexts::RestoreDone);
-    case TRestoreStatus::Failed:
-        return QString::fromUtf16(BackupTexts::RestoreFailed);
-    case TRestoreStatus::Interrupted:
-        return QString::fromUtf16(BackupTexts::RestoreInterrupted);
-    case TRestoreStatus::NotABackup:
+        message = QString::fromUtf16(BackupTexts::RestoreDone);
         break;
+    case TRestoreStatus::Failed:
+        message = zip.Partial
+                      ? QString::fromUtf16(BackupTexts::RestoreFailed)
+                      : FormatParams(QString::fromUtf16(BackupTexts::RestoreFailedUnchanged),
+                                     zip.Error.section(u'\n', 0, 0));
+        break;
+    case TRestoreStatus::Interrupted:
+        message = QString::fromUtf16(BackupTexts::RestoreInterruptedUnchanged);
+        break;
+    case TRestoreStatus::NotABackup:
+        return {};
     }
-    return {};
+    if (!zip.SetAside.isEmpty())
+        message += FormatParams(QString::fromUtf16(BackupTexts::RestoreSetAside),
+                                QDir::toNativeSeparators(zip.SetAside));
+    return message;
+}
+
+TZipResult Failure(const QString& error) {
+    TZipResult zip;
+    zip.Error = error;
+    return zip;
 }
 } // namespace
 
@@ -111,10 +128,12 @@ TRestoreResult RestoreArchive(const TRestoreRequest& request) {
     if (!r.WholeBase) r.Notebook = comment;
     if (!r.WholeBase && !IsSafeStoreName(comment)) {
         // Unreadable, or a comment that cannot be a notebook's name: nothing is touched.
-        r.Error = comment.isEmpty() ? QStringLiteral("archive illisible : ") + request.Archive
-                                    : QStringLiteral("nom de bloc-notes invalide : ") + comment;
+        r.Error = comment.isEmpty()
+                      ? QString::fromUtf16(BackupTexts::UnreadableArchive) + request.Archive
+                      : QString::fromUtf16(BackupTexts::InvalidNotebookName) +
+                            QStringLiteral(" : ") + comment;
         r.OpenNotebook = request.CurrentNotebook;
-        r.Message = ClosingMessage(TRestoreStatus::Failed);
+        r.Message = ClosingMessage(TRestoreStatus::Failed, Failure(r.Error));
         return r;
     }
     r.ResetScope = !r.WholeBase && comment != request.CurrentNotebook;
@@ -126,24 +145,24 @@ TRestoreResult RestoreArchive(const TRestoreRequest& request) {
                 : FormatParams(QString::fromUtf16(BackupTexts::RestoreNotebookProgress), comment));
 
     const QStringList liveBefore = r.WholeBase ? BaseFolderNames() : QStringList();
-    TZipResult zip;
-    if (request.Type == TRestoreType::Exact && QFileInfo(dest).isDir() &&
-        !DeleteDirLu(dest, true)) {
-        zip.Error = QStringLiteral("impossible de mettre à la corbeille : ") + dest;
-    } else {
-        zip = ExtractArchive(request.Archive, dest, OverwriteOf(request.Type), request.Progress);
-    }
+    // Either call leaves the destination as it was unless it succeeds (or fails past
+    // repair, which Partial says).
+    const TZipResult zip =
+        request.Type == TRestoreType::Exact
+            ? ReplaceFolderWithArchive(request.Archive, dest, request.Progress)
+            : ExtractArchive(request.Archive, dest, OverwriteOf(request.Type), request.Progress);
     r.Rejected = zip.Rejected;
     r.Error = zip.Error;
+    r.SetAside = zip.SetAside;
     r.Status = zip.Status == TZipStatus::Done          ? TRestoreStatus::Done
                : zip.Status == TZipStatus::Interrupted ? TRestoreStatus::Interrupted
                                                        : TRestoreStatus::Failed;
     const bool done = r.Status == TRestoreStatus::Done;
     const TSyncMode mode = SyncModeOf(request.Type);
 
-    if (r.WholeBase) {
-        // Archived notebooks stay archived, whatever stopped the extraction; a folder that
-        // was live before the restore is the user's and stays.
+    if (r.WholeBase && (done || zip.Partial)) {
+        // Archived notebooks stay archived; a folder that was live before the restore is the
+        // user's and stays.
         for (const QString& name : BaseFolderNames()) {
             if (!ArchivedNotebookFile(name).isEmpty() &&
                 !liveBefore.contains(name, FileNameCase())) {
@@ -167,12 +186,12 @@ TRestoreResult RestoreArchive(const TRestoreRequest& request) {
     }
 
     if (!open.isEmpty() && QFileInfo::exists(OrderFilePath(NotebookFolder(open)))) {
-        if (r.Status == TRestoreStatus::Failed) Sync(open, TSyncMode::Normal);
+        if (zip.Partial) Sync(open, TSyncMode::Normal);
     } else {
         r.ResetScope = true;
         open = FirstUnprotectedNotebook();
     }
     r.OpenNotebook = open;
-    r.Message = ClosingMessage(r.Status);
+    r.Message = ClosingMessage(r.Status, zip);
     return r;
 }

@@ -15,7 +15,7 @@ enum class TRestoreType {
     NeverReplace = 1,
     ReplaceIfNewer = 2,
     ReplaceIfOlder = 3,
-    Exact = 4 // the destination goes to the trash first, then everything is extracted
+    Exact = 4 // the destination becomes the archive's copy; the previous one goes to the trash
 };
 constexpr int RestoreTypeCount = 5;
 // The caption of a restore type.
@@ -50,6 +50,7 @@ struct TRestoreResult {
     QString MovedArchive;       // unarchiving: where the notebook's archive went
     QStringList Rejected;       // archive entries not written (unsafe paths, links)
     QStringList RemovedFolders; // base restore: folders of archived notebooks removed again
+    QString SetAside;           // a folder named in the message (see TZipResult)
     QString Error;              // detail for the log
     QString Message;            // the closing message (empty for NotABackup)
 };

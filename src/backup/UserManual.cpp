@@ -1,6 +1,5 @@
 #include "UserManual.h"
 
-#include "FileUtils.h"
 #include "ProgramFolders.h"
 #include "Settings.h"
 #include "StoreLayout.h"
@@ -28,9 +27,10 @@ QString ManualNotebookDir() {
 
 bool InstallManual() {
     if (!ManualPackageExists()) return false;
-    const QString dir = ManualNotebookDir();
-    if (QFileInfo(dir).isDir()) DeleteDirLu(dir, false);
-    return ExtractArchive(ManualPackagePath(), dir, TOverwriteMode::Always).Ok();
+    // The manual is the program's own notebook: the previous one is not kept.
+    return ReplaceFolderWithArchive(ManualPackagePath(), ManualNotebookDir(), {},
+                                    TPreviousFolder::Delete)
+        .Ok();
 }
 
 TManualStartup ManualAtStartup(bool reopening, bool firstFound) {

@@ -7,8 +7,11 @@
 // correctly; a backslash in a stored name counts as a separator.
 //
 // An archive is untrusted input: extraction writes only below the destination folder,
-// never creates symbolic links, never follows one that already exists there, and writes
-// each entry to a temporary name that takes the target's place only once complete.
+// never creates symbolic links, never follows one that already exists there, and refuses an
+// archive that would expand past a size limit or the free space. Everything is first
+// extracted into a hidden staging folder on the destination's file system, made durable,
+// and only then renamed into place; a failure or an interruption leaves the destination as
+// it was.
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -31,6 +34,12 @@ struct TZipResult {
     int Files = 0;        // files written into the archive or extracted
     int Kept = 0;         // extraction: existing files left as they were (overwrite mode)
     QStringList Rejected; // extraction: entries not written (unsafe path, symbolic link)
+    // Extraction: the destination had partly changed when the failure came and could not be
+    // brought back entirely; SetAside then holds what could not be put back.
+    bool Partial = false;
+    // Extraction: a folder the user must hear about: the previous folder that could not go
+    // to the trash, or the files that could not be put back after a failure.
+    QString SetAside;
 
     bool Ok() const { return Status == TZipStatus::Done; }
 };
@@ -67,11 +76,22 @@ TZipResult WriteArchive(const QString& archivePath, const QString& rootDir,
                         const QStringList& files, const QString& comment,
                         const TZipProgress& progress = {});
 
-// Extracts every entry below DestDir (created when missing), recreating folders and keeping
-// modification times and permissions. An entry whose path is absolute, holds a drive, "."
-// or "..", or would land outside DestDir, and every symbolic-link entry, is skipped and
-// listed in Rejected. A damaged entry stops the extraction with Failed: the files extracted
-// before it stay, and no half-written file is left.
+// Extracts the entries below DestDir (created when missing), recreating folders and keeping
+// modification times and permissions; an existing file is replaced or kept as Mode says. An
+// entry whose path is absolute, holds a drive, "." or "..", or would land outside DestDir,
+// and every symbolic-link entry, is skipped and listed in Rejected. A damaged entry, an
+// archive past the size limit, a full disk or an interruption changes nothing in DestDir.
 TZipResult ExtractArchive(const QString& archivePath, const QString& destDir,
                           TOverwriteMode mode = TOverwriteMode::Always,
                           const TZipProgress& progress = {});
+
+// What becomes of the folder an archive replaces.
+enum class TPreviousFolder { ToTrash, Delete };
+
+// Puts the archive's content in place of Folder, which becomes exactly what the archive
+// holds: the new folder is built beside it and swapped in once complete, and the previous
+// one goes to the trash or away (SetAside names it when it cannot). A failure leaves Folder
+// as it was.
+TZipResult ReplaceFolderWithArchive(const QString& archivePath, const QString& folder,
+                                    const TZipProgress& progress = {},
+                                    TPreviousFolder previous = TPreviousFolder::ToTrash);

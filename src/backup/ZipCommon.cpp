@@ -1,5 +1,6 @@
 #include "ZipCommon.h"
 
+#include "Backup_Texts.h"
 #include "TextCodec.h"
 
 #include <QFile>
@@ -54,20 +55,20 @@ QString ZipErrorText(int code) {
 QString ZipErrorText(zip_error_t* error) {
     switch (zip_error_code_zip(error)) {
     case ZIP_ER_NOENT:
-        return QStringLiteral("fichier introuvable");
+        return QString::fromUtf16(BackupTexts::ZipNoEntry);
     case ZIP_ER_NOZIP:
-        return QStringLiteral("ce n'est pas une archive ZIP");
+        return QString::fromUtf16(BackupTexts::ZipNotZip);
     case ZIP_ER_INCONS:
-        return QStringLiteral("archive incohérente ou tronquée");
+        return QString::fromUtf16(BackupTexts::ZipInconsistent);
     case ZIP_ER_CRC:
-        return QStringLiteral("contenu endommagé (CRC incorrect)");
+        return QString::fromUtf16(BackupTexts::ZipBadCrc);
     case ZIP_ER_COMPNOTSUPP:
-        return QStringLiteral("méthode de compression non prise en charge");
+        return QString::fromUtf16(BackupTexts::ZipMethod);
     case ZIP_ER_ENCRNOTSUPP:
     case ZIP_ER_NOPASSWD:
-        return QStringLiteral("archive chiffrée non prise en charge");
+        return QString::fromUtf16(BackupTexts::ZipEncrypted);
     case ZIP_ER_CANCELLED:
-        return QStringLiteral("opération interrompue");
+        return QString::fromUtf16(BackupTexts::ZipCancelled);
     default:
         return QString::fromLocal8Bit(zip_error_strerror(error));
     }

@@ -1,18 +1,24 @@
-#include "ZipCommon.h"
-
+#include "Backup_Texts.h"
 #include "PathUtils.h"
 #include "StoreLayout.h"
+#include "TextUtils.h"
+#include "ZipCommon.h"
+#include "ZipStaging.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <filesystem>
-#include <system_error>
+#include <QStorageInfo>
+#include <algorithm>
 
 namespace {
 constexpr qint64 ChunkSize = 64 * 1024;
+constexpr qint64 ExpansionFactor = 20;
+constexpr qint64 MinExpansionLimit = qint64(1) << 30;
+// Room a file takes on disk beyond its bytes is counted in whole blocks of this size.
+constexpr qint64 BlockSize = 4096;
+constexpr qint64 MiB = 1024 * 1024;
 
 // The folder names and file name of a stored path; empty when the path is absolute, holds
 // a drive, an empty, "." or ".." component, or any character a name may not hold.
@@ -26,58 +32,56 @@ QStringList SafeComponents(const QString& name, bool isDir) {
     return parts;
 }
 
-std::error_code RenamePath(const QString& from, const QString& to) {
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(),
-                            QFile::encodeName(to).toStdString(), ec);
-    return ec;
+QString Megabytes(qint64 bytes) {
+    return QString::number((bytes + MiB - 1) / MiB);
 }
 
-// Puts the complete Temp file at Target. An existing target is removed just before:
-// renaming straight over an existing file makes ext4 flush the new file at once, which
-// multiplies the time of a restore over an existing base many times over.
-QString PutInPlace(const QString& temp, const QString& target, bool replace) {
-    if (replace && !QFile::remove(target))
-        return QStringLiteral("impossible de remplacer le fichier existant");
-    if (const std::error_code ec = RenamePath(temp, target))
-        return QString::fromLocal8Bit(ec.message());
-    return {};
+qint64 OnDisk(qint64 bytes) {
+    return (bytes + BlockSize - 1) / BlockSize * BlockSize + BlockSize;
 }
+
+// An entry the archive holds and the extraction writes.
+struct TPlanned {
+    zip_uint64_t Index = 0;
+    TZipEntryInfo Info;
+    QStringList Parts;
+};
 
 class TExtractor {
 public:
-    TExtractor(zip_t* archive, const QString& root, TOverwriteMode mode,
-               const TZipProgress& progress)
-        : archive_(archive), root_(root), mode_(mode), progress_(progress),
-          tempName_(QStringLiteral(".plumo-%1.part").arg(QCoreApplication::applicationPid())),
-          buffer_(ChunkSize, Qt::Uninitialized) {}
+    TExtractor(zip_t* archive, const QString& staging, const QString& live, TOverwriteMode mode,
+               const TZipProgress& progress, qint64 limit)
+        : archive_(archive), staging_(staging), live_(live), mode_(mode), progress_(progress),
+          limit_(limit), buffer_(ChunkSize, Qt::Uninitialized) {}
 
-    TZipResult Run();
+    TStaged Run();
 
 private:
     zip_t* archive_;
-    QString root_; // ends with '/'
+    QString staging_; // ends with '/'
+    QString live_;    // ends with '/'; empty: nothing to compare with
     TOverwriteMode mode_;
     const TZipProgress& progress_;
-    QString tempName_;
+    qint64 limit_;
     QByteArray buffer_;
-    QSet<QString> checkedDirs_; // folders below root_ known to be real folders
+    QSet<QString> liveDirs_;    // folders of Live known to be real folders or missing
+    QSet<QString> stagingDirs_; // folders made in the staging folder
     qint64 total_ = 0;
     qint64 done_ = 0;
     int percent_ = -1;
     bool interrupted_ = false;
-    TZipResult result_;
+    TStaged out_;
 
     void Report(qint64 bytes);
-    enum class TDir { Ok, Unsafe, Failed };
-    TDir EnsureDir(const QStringList& parts, qsizetype count);
-    bool Replaces(const QFileInfo& target, const TZipEntryInfo& info) const;
-    bool ExtractEntry(zip_uint64_t index, const TZipEntryInfo& info, const QString& dir,
-                      const QString& fileName, bool replace);
     void Fail(const QString& error) {
-        result_.Status = TZipStatus::Failed;
-        result_.Error = error;
+        out_.Result.Status = TZipStatus::Failed;
+        out_.Result.Error = error;
     }
+    bool Plan(QList<TPlanned>& planned, qint64& needed);
+    bool LiveDirsSafe(const QStringList& parts, qsizetype count);
+    bool Replaces(const QFileInfo& target, const TZipEntryInfo& info) const;
+    bool StagingDirs(const QStringList& parts, qsizetype count);
+    bool Write(const TPlanned& p);
 };
 
 void TExtractor::Report(qint64 bytes) {
@@ -89,24 +93,18 @@ void TExtractor::Report(qint64 bytes) {
     if (!progress_(qMin(percent, 100))) interrupted_ = true;
 }
 
-// Creates the first Count folders of Parts below the root, refusing any that exists as a
-// symbolic link or as a file: nothing may lead the extraction out of the root.
-TExtractor::TDir TExtractor::EnsureDir(const QStringList& parts, qsizetype count) {
+// The first Count folders of Parts in Live are real folders or missing: a symbolic link or
+// a file there could lead the extraction out of Live.
+bool TExtractor::LiveDirsSafe(const QStringList& parts, qsizetype count) {
     QString relative;
     for (qsizetype i = 0; i < count; ++i) {
         relative += parts[i] + u'/';
-        if (checkedDirs_.contains(relative)) continue;
-        const QString path = root_ + relative;
-        const QFileInfo info(path.chopped(1));
-        if (info.isSymLink()) return TDir::Unsafe;
-        if (!info.exists()) {
-            if (!QDir().mkdir(path)) return TDir::Failed;
-        } else if (!info.isDir()) {
-            return TDir::Unsafe;
-        }
-        checkedDirs_.insert(relative);
+        if (liveDirs_.contains(relative)) continue;
+        const QFileInfo info(live_ + relative.chopped(1));
+        if (info.isSymLink() || (info.exists() && !info.isDir())) return false;
+        liveDirs_.insert(relative);
     }
-    return TDir::Ok;
+    return true;
 }
 
 bool TExtractor::Replaces(const QFileInfo& target, const TZipEntryInfo& info) const {
@@ -121,147 +119,181 @@ bool TExtractor::Replaces(const QFileInfo& target, const TZipEntryInfo& info) co
     return mode_ == TOverwriteMode::IfNewer ? diff > 0 : diff < 0;
 }
 
-// Writes the entry to a temporary file of its folder and renames it over the target once
-// complete, so a failure never leaves a half-written file under the target's name.
-bool TExtractor::ExtractEntry(zip_uint64_t index, const TZipEntryInfo& info, const QString& dir,
-                              const QString& fileName, bool replace) {
-    const QString temp = dir + tempName_;
-    QFile out(temp);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        // A leftover (or an entry of that name): remove it, never write through it.
-        QFile::remove(temp);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-            Fail(QStringLiteral("écriture impossible dans ") + dir);
+// Decides, entry by entry, what is written; Needed is the room the written files take.
+bool TExtractor::Plan(QList<TPlanned>& planned, qint64& needed) {
+    const zip_int64_t count = zip_get_num_entries(archive_, 0);
+    TZipResult& r = out_.Result;
+    for (zip_int64_t i = 0; i < count && !interrupted_; ++i) {
+        TPlanned p;
+        p.Index = zip_uint64_t(i);
+        if (!ReadZipEntryInfo(archive_, p.Index, p.Info)) {
+            Fail(ZipErrorText(zip_get_error(archive_)));
             return false;
         }
+        const TZipEntry& e = p.Info.Entry;
+        total_ += e.Size;
+        p.Parts = SafeComponents(e.Name, e.IsDir);
+        const qsizetype dirCount = e.IsDir ? p.Parts.size() : p.Parts.size() - 1;
+        bool take = !p.Parts.isEmpty() && !e.IsSymLink;
+        if (take && !live_.isEmpty()) take = LiveDirsSafe(p.Parts, dirCount);
+        if (!take) {
+            r.Rejected.append(e.Name);
+            continue;
+        }
+        if (!e.IsDir && !live_.isEmpty()) {
+            // The link test first: its one lstat answers every later question.
+            const QFileInfo target(live_ + p.Parts.join(u'/'));
+            const bool link = target.isSymLink();
+            if (!link && target.isDir()) {
+                r.Rejected.append(e.Name);
+                continue;
+            }
+            if ((link || target.exists()) && !Replaces(target, p.Info)) {
+                ++r.Kept;
+                continue;
+            }
+        }
+        if (!e.IsDir) needed += OnDisk(e.Size);
+        planned.append(p);
     }
-    zip_file_t* in = zip_fopen_index(archive_, index, 0);
+    return true;
+}
+
+// Makes the first Count folders of Parts in the staging folder; false when an entry of the
+// archive already took one of those names as a file.
+bool TExtractor::StagingDirs(const QStringList& parts, qsizetype count) {
+    QString relative;
+    for (qsizetype i = 0; i < count; ++i) {
+        relative += parts[i] + u'/';
+        if (stagingDirs_.contains(relative)) continue;
+        const QString path = staging_ + relative;
+        if (!QDir().mkdir(path) && !QFileInfo(path).isDir()) return false;
+        stagingDirs_.insert(relative);
+    }
+    return true;
+}
+
+// Writes one file into the staging folder, never more bytes than the entry declared.
+bool TExtractor::Write(const TPlanned& p) {
+    const TZipEntry& e = p.Info.Entry;
+    const QString relative = p.Parts.join(u'/');
+    const QString path = staging_ + relative;
+    if (!StagingDirs(p.Parts, p.Parts.size() - 1) || QFileInfo(path).isDir()) {
+        out_.Result.Rejected.append(e.Name);
+        Report(e.Size);
+        return true;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        Fail(QString::fromUtf16(BackupTexts::CannotWrite) + file.errorString());
+        return false;
+    }
+    zip_file_t* in = zip_fopen_index(archive_, p.Index, 0);
     if (!in) {
-        out.close();
-        QFile::remove(temp);
-        Fail(info.Entry.Name + QStringLiteral(" : ") + ZipErrorText(zip_get_error(archive_)));
+        Fail(e.Name + QStringLiteral(" : ") + ZipErrorText(zip_get_error(archive_)));
         return false;
     }
     QString error;
+    qint64 entryBytes = 0;
     for (;;) {
         const zip_int64_t n = zip_fread(in, buffer_.data(), zip_uint64_t(buffer_.size()));
         if (n < 0) {
-            error = ZipErrorText(zip_file_get_error(in));
+            error = e.Name + QStringLiteral(" : ") + ZipErrorText(zip_file_get_error(in));
             break;
         }
         if (n == 0) break;
-        if (out.write(buffer_.constData(), n) != n) {
-            error = QStringLiteral("écriture impossible (disque plein ?)");
+        entryBytes += n;
+        // Declared sizes can lie: no entry writes more than it declared, so the total
+        // written stays within the declared total checked against the limit.
+        if (entryBytes > e.Size) {
+            error = FormatParams(QString::fromUtf16(BackupTexts::LargerThanDeclared), e.Name);
+            break;
+        }
+        if (file.write(buffer_.constData(), n) != n) {
+            error = e.Name + QStringLiteral(" : ") + QString::fromUtf16(BackupTexts::DiskFull);
             break;
         }
         Report(n);
     }
     zip_fclose(in);
-    if (error.isEmpty() && info.Entry.Modified.isValid())
-        out.setFileTime(info.Entry.Modified, QFileDevice::FileModificationTime);
-    out.close();
-    if (error.isEmpty() && out.error() != QFileDevice::NoError) error = out.errorString();
-    if (error.isEmpty()) {
-        if (info.HasUnixMode) {
-            // Kept as stored, but always readable by its owner and never writable by others.
-            const quint32 mode = (info.UnixMode & 0755) | 0400;
-            QFile::setPermissions(temp, PermissionsFromMode(mode));
-        } else if (info.Entry.ReadOnly) {
-            QFile::setPermissions(temp, QFile::permissions(temp) &
-                                            ~(QFile::WriteOwner | QFile::WriteUser |
-                                              QFile::WriteGroup | QFile::WriteOther));
-        }
-        error = PutInPlace(temp, dir + fileName, replace);
-    }
     if (!error.isEmpty()) {
-        QFile::remove(temp);
-        Fail(info.Entry.Name + QStringLiteral(" : ") + error);
+        Fail(error);
         return false;
     }
+    if (e.Modified.isValid()) file.setFileTime(e.Modified, QFileDevice::FileModificationTime);
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        Fail(e.Name + QStringLiteral(" : ") + file.errorString());
+        return false;
+    }
+    if (p.Info.HasUnixMode) {
+        // Kept as stored, but always readable by its owner and never writable by others.
+        const quint32 mode = (p.Info.UnixMode & 0755) | 0400;
+        QFile::setPermissions(path, PermissionsFromMode(mode));
+    } else if (e.ReadOnly) {
+        QFile::setPermissions(path,
+                              QFile::permissions(path) & ~(QFile::WriteOwner | QFile::WriteUser |
+                                                           QFile::WriteGroup | QFile::WriteOther));
+    }
+    out_.Files.append(relative);
+    ++out_.Result.Files;
     return true;
 }
 
-TZipResult TExtractor::Run() {
-    const zip_int64_t count = zip_get_num_entries(archive_, 0);
-    QList<TZipEntryInfo> infos;
-    infos.reserve(count);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        TZipEntryInfo info;
-        if (!ReadZipEntryInfo(archive_, zip_uint64_t(i), info)) {
-            Fail(ZipErrorText(zip_get_error(archive_)));
-            return result_;
-        }
-        total_ += info.Entry.Size;
-        infos.append(info);
+TStaged TExtractor::Run() {
+    QList<TPlanned> planned;
+    qint64 needed = 0;
+    if (!Plan(planned, needed)) return out_;
+    if (total_ > limit_) {
+        Fail(FormatParams(QString::fromUtf16(BackupTexts::TooLarge),
+                          QVariantList{Megabytes(total_), Megabytes(limit_)}));
+        return out_;
     }
-    Report(0);
-    for (zip_int64_t i = 0; i < count && !interrupted_; ++i) {
-        const TZipEntryInfo& info = infos[i];
-        const TZipEntry& e = info.Entry;
-        const QStringList parts = SafeComponents(e.Name, e.IsDir);
-        if (parts.isEmpty() || e.IsSymLink) {
-            result_.Rejected.append(e.Name);
-            Report(e.Size);
-            continue;
-        }
-        const qsizetype dirCount = e.IsDir ? parts.size() : parts.size() - 1;
-        const TDir dir = EnsureDir(parts, dirCount);
-        if (dir == TDir::Failed) {
-            Fail(QStringLiteral("dossier impossible à créer : ") + e.Name);
-            return result_;
-        }
-        if (dir == TDir::Unsafe) {
-            result_.Rejected.append(e.Name);
-            Report(e.Size);
-            continue;
-        }
-        if (e.IsDir) continue;
-        const QString folder = root_ + QStringList(parts.mid(0, dirCount)).join(u'/') +
-                               (dirCount > 0 ? QStringLiteral("/") : QString());
-        // The link test first: its one lstat answers every later question.
-        const QFileInfo target(folder + parts.last());
-        const bool link = target.isSymLink();
-        const bool exists = link || target.exists();
-        if (exists) {
-            if (!link && target.isDir()) {
-                result_.Rejected.append(e.Name);
-                Report(e.Size);
+    const qint64 available = QStorageInfo(staging_).bytesAvailable();
+    if (available >= 0 && needed > available) {
+        Fail(FormatParams(QString::fromUtf16(BackupTexts::NotEnoughSpace),
+                          QVariantList{Megabytes(needed), Megabytes(available)}));
+        return out_;
+    }
+    // What is not written counts as done at once.
+    qint64 skipped = total_;
+    for (const TPlanned& p : planned)
+        skipped -= p.Info.Entry.Size;
+    Report(skipped);
+    for (const TPlanned& p : planned) {
+        if (interrupted_) break;
+        if (p.Info.Entry.IsDir) {
+            if (!StagingDirs(p.Parts, p.Parts.size())) {
+                out_.Result.Rejected.append(p.Info.Entry.Name);
                 continue;
             }
-            if (!Replaces(target, info)) {
-                ++result_.Kept;
-                Report(e.Size);
-                continue;
-            }
+            out_.Folders.append(p.Parts.join(u'/'));
+        } else if (!Write(p)) {
+            return out_;
         }
-        if (!ExtractEntry(zip_uint64_t(i), info, folder, parts.last(), exists)) return result_;
-        ++result_.Files;
     }
-    if (interrupted_) {
-        result_.Status = TZipStatus::Interrupted;
-        return result_;
-    }
-    Report(0);
-    result_.Status = TZipStatus::Done;
-    return result_;
+    out_.Result.Status = interrupted_ ? TZipStatus::Interrupted : TZipStatus::Done;
+    if (!interrupted_) Report(0);
+    return out_;
 }
 } // namespace
 
-TZipResult ExtractArchive(const QString& archivePath, const QString& destDir, TOverwriteMode mode,
-                          const TZipProgress& progress) {
-    TZipResult result;
+qint64 ExpansionLimit(qint64 archiveSize) {
+    return std::max(ExpansionFactor * archiveSize, MinExpansionLimit);
+}
+
+TStaged ExtractToStaging(const QString& archivePath, const QString& staging, const QString& live,
+                         TOverwriteMode mode, const TZipProgress& progress) {
+    TStaged out;
     QString error;
     const TZipHandle archive = OpenZipForReading(archivePath, error);
     if (!archive) {
-        result.Error = archivePath + QStringLiteral(" : ") + error;
-        return result;
-    }
-    const QString root = IncludeBackslash(QDir::cleanPath(QDir(destDir).absolutePath()));
-    if (!QDir().mkpath(root)) {
-        result.Error = QStringLiteral("dossier impossible à créer : ") + root;
-        return result;
+        out.Result.Error = archivePath + QStringLiteral(" : ") + error;
+        return out;
     }
     KeepCompressionMemory();
-    TExtractor extractor(archive.get(), root, mode, progress);
+    TExtractor extractor(archive.get(), IncludeBackslash(staging),
+                         live.isEmpty() ? QString() : IncludeBackslash(live), mode, progress,
+                         ExpansionLimit(QFileInfo(archivePath).size()));
     return extractor.Run();
 }

@@ -1,5 +1,6 @@
 #include "ZipCommon.h"
 
+#include "Backup_Texts.h"
 #include "PathUtils.h"
 #include "TextCodec.h"
 
@@ -105,7 +106,7 @@ TZipResult WriteArchive(const QString& archivePath, const QString& rootDir,
                         const TZipProgress& progress) {
     const QByteArray commentBytes = comment.toUtf8();
     if (commentBytes.size() > std::numeric_limits<zip_uint16_t>::max())
-        return Failure(QStringLiteral("commentaire trop long"));
+        return Failure(QString::fromUtf16(BackupTexts::CommentTooLong));
     const QString root = IncludeBackslash(QDir::cleanPath(QDir(rootDir).absolutePath()));
 
     if (files.isEmpty()) {
@@ -115,7 +116,7 @@ TZipResult WriteArchive(const QString& archivePath, const QString& rootDir,
             return r;
         }
         if (!WriteEmptyArchive(archivePath, commentBytes))
-            return Failure(QStringLiteral("écriture impossible : ") + archivePath);
+            return Failure(QString::fromUtf16(BackupTexts::CannotWrite) + archivePath);
         TZipResult r;
         r.Status = TZipStatus::Done;
         return r;
@@ -131,7 +132,7 @@ TZipResult WriteArchive(const QString& archivePath, const QString& rootDir,
     for (const QString& file : files) {
         const QString full = QDir::cleanPath(QDir(root).absoluteFilePath(file));
         if (!full.startsWith(root, FileNameCase()) || full.size() == root.size())
-            return Failure(QStringLiteral("fichier hors du dossier sauvegardé : ") + file);
+            return Failure(QString::fromUtf16(BackupTexts::OutsideRoot) + file);
         QString error;
         const TAdd added = AddFile(archive.get(), full, full.mid(root.size()), error);
         if (added == TAdd::Failed) return Failure(error);

@@ -4,7 +4,17 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/mount.h>
 #include <zip.h>
+
+TTmpfs::TTmpfs(const QString& dir, const QByteArray& size) : dir_(QFile::encodeName(dir)) {
+    QDir().mkpath(dir);
+    mounted_ = ::mount("tmpfs", dir_.constData(), "tmpfs", 0, ("size=" + size).constData()) == 0;
+}
+
+TTmpfs::~TTmpfs() {
+    if (mounted_) ::umount2(dir_.constData(), MNT_DETACH);
+}
 
 QString BackupFixture::put(const QString& relative, const QByteArray& content) const {
     return home.writeFile(relative, content);
@@ -82,4 +92,25 @@ bool BackupFixture::writeRawZip(const QString& path, const QList<TRawEntry>& ent
     if (!f.open(QIODevice::ReadWrite)) return false;
     f.seek(f.size() - comment.size());
     return ok && f.write(comment) == comment.size();
+}
+
+bool BackupFixture::setDeclaredSize(const QString& path, quint32 size) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    QByteArray bytes = f.readAll();
+    // The size sits 22 bytes into a local header, 24 into a central one.
+    const struct {
+        QByteArray Signature;
+        qsizetype Offset;
+    } headers[] = {{QByteArray("PK\x03\x04", 4), 22}, {QByteArray("PK\x01\x02", 4), 24}};
+    int patched = 0;
+    for (const auto& h : headers) {
+        for (qsizetype at = bytes.indexOf(h.Signature); at >= 0;
+             at = bytes.indexOf(h.Signature, at + 4)) {
+            for (int i = 0; i < 4; ++i)
+                bytes[at + h.Offset + i] = char((size >> (8 * i)) & 0xff);
+            ++patched;
+        }
+    }
+    return patched >= 2 && f.seek(0) && f.write(bytes) == bytes.size();
 }

@@ -26,6 +26,21 @@ struct TRawEntry {
     bool SymLink = false; // stored with the Unix mode of a symbolic link
 };
 
+// A small tmpfs mounted on a folder for one test, to fill a disk on purpose. Mounting needs
+// root: Mounted() says whether it worked, and the test skips otherwise.
+class TTmpfs {
+public:
+    TTmpfs(const QString& dir, const QByteArray& size);
+    ~TTmpfs();
+    TTmpfs(const TTmpfs&) = delete;
+    TTmpfs& operator=(const TTmpfs&) = delete;
+    bool Mounted() const { return mounted_; }
+
+private:
+    QByteArray dir_;
+    bool mounted_ = false;
+};
+
 class BackupFixture : public ::testing::Test {
 protected:
     TestHome home;
@@ -43,4 +58,6 @@ protected:
     // Writes an archive with these entries and comment (comment bytes stored as given).
     static bool writeRawZip(const QString& path, const QList<TRawEntry>& entries,
                             const QByteArray& comment = QByteArray());
+    // Rewrites the uncompressed size that every entry header of the archive declares.
+    static bool setDeclaredSize(const QString& path, quint32 size);
 };

@@ -1,4 +1,5 @@
 #include "BackupFixture.h"
+#include "BackupList.h"
 #include "BackupNames.h"
 #include "BackupWriter.h"
 #include "Settings.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
 
 namespace {
 class BackupTest : public BackupFixture {
@@ -136,6 +138,56 @@ TEST_F(BackupTest, ReplacingThenFailingOrInterruptingKeepsThePreviousArchive) {
     EXPECT_EQ(TestHome::readFile(path), previous);
     EXPECT_EQ(QDir(backups()).entryList(QDir::Files | QDir::Hidden),
               QStringList{"Travail_0001.hzp"});
+}
+
+// A backup killed while libzip writes leaves its temporary file; the next backup removes
+// it, and only what has that exact form for a backup of ours.
+TEST_F(BackupTest, TheNextBackupRemovesWhatAKilledOneLeft) {
+    QStringList notes;
+    for (int i = 0; i < 20; ++i)
+        notes.append(QStringLiteral("Chap/Note %1").arg(i));
+    makeNotebook("Travail", notes);
+    QDir().mkpath(backups());
+    const QString killed = backups() + "Travail_0001.hzp";
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(WriteBackup(TBackupKind::Of("Travail"), killed,
+                            [](int percent) {
+                                if (percent >= 50) std::raise(SIGKILL);
+                                return true;
+                            }),
+                ::testing::KilledBySignal(SIGKILL), "");
+    const QStringList left = QDir(backups()).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(left.size(), 1);
+    ASSERT_TRUE(left[0].startsWith("Travail_0001.hzp.")) << left[0].toStdString();
+
+    const QStringList kept{"Travail_0001.hzp.sauvegarde", "notes.hzp.abc123",
+                           "Travail_0001.txt.abc123", "Lettre_12.hzp.abc123"};
+    for (const QString& name : kept)
+        put("Backups/" + name, "à l'utilisateur");
+    put("Backups/Perso_0004.hzp.x9y8z7", "resté d'une sauvegarde tuée");
+    ASSERT_TRUE(WriteBackup(TBackupKind::Of("Travail"), backups() + "Travail_0002.hzp").Ok());
+    QStringList expected = kept + QStringList{"Travail_0002.hzp"};
+    expected.sort();
+    QStringList after = QDir(backups()).entryList(QDir::Files | QDir::Hidden);
+    after.sort();
+    EXPECT_EQ(after, expected);
+}
+
+// Links that lead out of the folder being saved or listed are not followed.
+TEST_F(BackupTest, SymbolicLinksOutOfTheFolderAreNotFollowed) {
+    makeNotebook("Travail", {"Chap/Note"});
+    const QString secret = put("ailleurs/secret.rtf", "secret");
+    put("ailleurs/Autre_0001.hzp", "une archive d'ailleurs");
+    ASSERT_TRUE(QFile::link(secret, home.path("Bases/Travail/Chap/Lien.rtf")));
+    ASSERT_TRUE(QFile::link(home.path("Bases/Travail/Chap/Note.rtf"),
+                            home.path("Bases/Travail/Chap/Interne.rtf")));
+    QDir().mkpath(backups());
+    ASSERT_TRUE(QFile::link(home.path("ailleurs/Autre_0001.hzp"), backups() + "Autre_0001.hzp"));
+
+    const QString path = backups() + "Travail_0001.hzp";
+    ASSERT_TRUE(WriteBackup(TBackupKind::Of("Travail"), path).Ok());
+    EXPECT_EQ(entryNames(path), QStringList({"Bks.txt", "Chap/Interne.rtf", "Chap/Note.rtf"}));
+    EXPECT_EQ(ListBackupFiles(), QStringList{path});
 }
 
 TEST_F(BackupTest, MissingNotebookFailsWithoutTouchingTheArchive) {

@@ -232,10 +232,98 @@ TEST_F(RestoreTest, InterruptedRestore) {
     const TRestoreResult r = RestoreArchive(rq);
     EXPECT_EQ(title, "Restauration du bloc-notes en cours ( Travail )...");
     EXPECT_EQ(r.Status, TRestoreStatus::Interrupted);
-    EXPECT_TRUE(r.Message.startsWith("Vous avez interrompu la restauration en cours..."));
-    const int restored = tree(nb("Travail")).size();
-    EXPECT_GT(restored, 0);
-    EXPECT_LT(restored, 31);
+    EXPECT_EQ(r.Message,
+              "Vous avez interrompu la restauration en cours...\n\nAucun fichier n'a été modifié");
+    EXPECT_FALSE(QFileInfo::exists(nb("Travail")));
+    EXPECT_EQ(
+        QDir(home.path("Bases")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
+}
+
+// The notebook lives on a small file system of its own; whatever stops a restore there, the
+// notebook stays byte for byte as it was and nothing is left beside it.
+TEST_F(RestoreTest, RestoresThatFailOnTheDiskChangeNothing) {
+    const TTmpfs disk(home.path("Bases"), "256k");
+    if (!disk.Mounted()) GTEST_SKIP() << "tmpfs mount refused (needs root)";
+    makeNotebook("Travail", {"Chap/A", "Chap/B"});
+    put("Bases/Travail/Chap/B.rtf", "la note B actuelle");
+
+    const QByteArray big(1024 * 1024, 'x');
+    const QByteArray small(64 * 1024, 'y');
+    const QByteArray order = "Book;Page;Ext\r\nChap;A;.rtf\r\n";
+    ASSERT_TRUE(writeRawZip(home.path("grosse.hzp"),
+                            {{"Bks.txt", order}, {"Chap/A.rtf", "a"}, {"Chap/B.rtf", big}},
+                            "Travail"));
+    ASSERT_TRUE(writeRawZip(home.path("petite.hzp"),
+                            {{"Bks.txt", order}, {"Chap/A.rtf", "a"}, {"Chap/B.rtf", small}},
+                            "Travail"));
+    const QString filler = home.path("Bases/.remplissage");
+    struct Case {
+        const char* What;
+        QString Archive;
+        bool FillDisk; // the disk fills up while the archive is written
+        QString Reason;
+    };
+    const Case cases[] = {
+        {"larger than the free space", home.path("grosse.hzp"), false,
+         "espace disque insuffisant : 2 Mo nécessaires, 1 Mo disponibles"},
+        {"disk full while writing", home.path("petite.hzp"), true,
+         "Bks.txt : écriture impossible (disque plein ?)"},
+    };
+    const auto before = tree(home.path("Bases"));
+    for (const Case& c : cases) {
+        for (const TRestoreType type : {TRestoreType::AlwaysReplace, TRestoreType::Exact}) {
+            SCOPED_TRACE(std::string(c.What) + " type " + std::to_string(int(type)));
+            TRestoreRequest rq;
+            rq.Archive = c.Archive;
+            rq.Type = type;
+            rq.CurrentNotebook = "Travail";
+            rq.Progress = [&](int) {
+                if (c.FillDisk && !QFileInfo::exists(filler)) {
+                    QFile f(filler);
+                    f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+                    while (f.write(QByteArray(4096, 'z')) == 4096) {
+                    }
+                }
+                return true;
+            };
+            const TRestoreResult r = RestoreArchive(rq);
+            QFile::remove(filler);
+            EXPECT_EQ(r.Status, TRestoreStatus::Failed);
+            EXPECT_EQ(r.Message, "Une erreur est survenue pendant la restauration...\n\n"
+                                 "Aucun fichier n'a été modifié\n( " +
+                                     c.Reason + " )");
+            EXPECT_EQ(r.OpenNotebook, "Travail");
+            EXPECT_EQ(tree(home.path("Bases")), before);
+            EXPECT_EQ(QDir(home.path("Bases"))
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList{"Travail"});
+            EXPECT_TRUE(trashed().isEmpty());
+        }
+    }
+}
+
+// A file that cannot be put in place after others were: those go back as they were.
+TEST_F(RestoreTest, AFailureAmongTheRenamesPutsEveryFileBack) {
+    makeNotebook("Travail", {"Chap 1/A", "Chap 2/B"});
+    const QString archive = backup("Travail", "Travail_0001.hzp");
+    put("Bases/Travail/Chap 1/A.rtf", "A modifiée");
+    // Another file system under the second chapter: no rename reaches it.
+    QFile::remove(nb("Travail") + "Chap 2/B.rtf");
+    const TTmpfs other(nb("Travail") + "Chap 2", "64k");
+    if (!other.Mounted()) GTEST_SKIP() << "tmpfs mount refused (needs root)";
+    put("Bases/Travail/Chap 2/B.rtf", "B modifiée");
+    const auto before = tree(nb("Travail"));
+
+    const TRestoreResult r = restore(archive, TRestoreType::AlwaysReplace, "Travail");
+    EXPECT_EQ(r.Status, TRestoreStatus::Failed);
+    EXPECT_TRUE(r.Error.startsWith("mise en place impossible : " + nb("Travail") + "Chap 2/B.rtf"))
+        << r.Error.toStdString();
+    EXPECT_TRUE(r.Message.startsWith(
+        "Une erreur est survenue pendant la restauration...\n\nAucun fichier n'a été modifié"));
+    EXPECT_EQ(tree(nb("Travail")), before);
+    EXPECT_EQ(QDir(nb("Travail")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"Bks.txt", "Chap 1", "Chap 2"}));
 }
 
 TEST_F(RestoreTest, PickedFileChecks) {

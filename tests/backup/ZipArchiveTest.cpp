@@ -191,7 +191,7 @@ TEST_F(ZipArchiveTest, TruncatedArchiveFailsClearlyAndWritesNothing) {
     EXPECT_TRUE(ReadArchiveComment(zip()).isEmpty());
 }
 
-TEST_F(ZipArchiveTest, DamagedEntryStopsWithoutHalfWrittenFiles) {
+TEST_F(ZipArchiveTest, DamagedEntryChangesNothing) {
     // Incompressible contents keep each entry's data where its size says.
     put("src/a.rtf", noise(100000, 4));
     put("src/b.rtf", noise(100000, 5));
@@ -210,10 +210,39 @@ TEST_F(ZipArchiveTest, DamagedEntryStopsWithoutHalfWrittenFiles) {
     const TZipResult x = ExtractArchive(zip(), dest());
     EXPECT_EQ(x.Status, TZipStatus::Failed);
     EXPECT_TRUE(x.Error.contains("b.rtf")) << x.Error.toStdString();
-    const auto files = tree(dest());
-    EXPECT_EQ(files.keys(), QStringList({"a.rtf", "b.rtf"})); // no temporary file left
-    EXPECT_EQ(files.value("a.rtf"), TestHome::readFile(src() + "a.rtf"));
-    EXPECT_EQ(files.value("b.rtf"), "avant");
+    // a.rtf, complete before the damage, is not put in place alone; nothing is left behind.
+    EXPECT_EQ(QDir(dest()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"b.rtf"});
+    EXPECT_EQ(TestHome::readFile(dest() + "b.rtf"), "avant");
+}
+
+TEST_F(ZipArchiveTest, ArchivesThatExpandTooMuchAreRefusedBeforeChangingAnything) {
+    const QByteArray zeros(2 * 1024 * 1024, '\0');
+    struct Case {
+        const char* What;
+        quint32 Declared; // what the headers are made to say
+        QString Error;
+    };
+    const Case cases[] = {
+        {"declared past the limit (4 GiB each)", 0xFFFFFF00u,
+         "la sauvegarde se décompresse en plus de 8192 Mo (limite : 1024 Mo)"},
+        {"more than declared", 1000,
+         "bombe.rtf : contenu plus grand que la taille annoncée par la sauvegarde"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        QDir(dest()).removeRecursively();
+        put("dest/bombe.rtf", "avant");
+        ASSERT_TRUE(writeRawZip(zip(), {{"bombe.rtf", zeros}, {"autre.rtf", "x"}}, "Travail"));
+        ASSERT_LT(QFileInfo(zip()).size(), 20000);
+        ASSERT_TRUE(setDeclaredSize(zip(), c.Declared));
+        const TZipResult x = ExtractArchive(zip(), dest());
+        EXPECT_EQ(x.Status, TZipStatus::Failed);
+        EXPECT_EQ(x.Error, c.Error);
+        EXPECT_EQ(QDir(dest()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"bombe.rtf"});
+        EXPECT_EQ(TestHome::readFile(dest() + "bombe.rtf"), "avant");
+    }
 }
 
 TEST_F(ZipArchiveTest, ProgressRisesToCompletion) {
@@ -238,7 +267,7 @@ TEST_F(ZipArchiveTest, ProgressRisesToCompletion) {
     EXPECT_EQ(seen.last(), 100);
 }
 
-TEST_F(ZipArchiveTest, InterruptionLeavesNoArchiveAndSkipsTheRemainingFiles) {
+TEST_F(ZipArchiveTest, InterruptionLeavesTheArchiveAndTheDestinationAsTheyWere) {
     for (int i = 0; i < 20; ++i)
         put(QStringLiteral("src/n%1.rtf").arg(i), noise(5000, quint32(i)));
     ASSERT_TRUE(writeSrc().Ok());
@@ -249,11 +278,10 @@ TEST_F(ZipArchiveTest, InterruptionLeavesNoArchiveAndSkipsTheRemainingFiles) {
     EXPECT_EQ(TestHome::readFile(zip()), good); // the previous archive is untouched
     EXPECT_EQ(QDir(home.path("")).entryList(QDir::Files | QDir::Hidden), QStringList{"out.hzp"});
 
+    // The destination, made for the extraction, goes again with nothing in it.
     const TZipResult x =
         ExtractArchive(zip(), dest(), TOverwriteMode::Always, [](int p) { return p < 30; });
     EXPECT_EQ(x.Status, TZipStatus::Interrupted);
-    EXPECT_GT(x.Files, 0);
-    EXPECT_LT(x.Files, 20);
-    EXPECT_EQ(tree(dest()).size(), x.Files);
+    EXPECT_FALSE(QFileInfo::exists(dest()));
 }
 } // namespace

@@ -1,0 +1,205 @@
+// Extraction in two halves: the archive goes into a hidden staging folder on the
+// destination's file system, is flushed to the disk, and only then renamed into place; the
+// renames are journaled so that a failure among them puts everything back.
+#include "Backup_Texts.h"
+#include "DiskSync.h"
+#include "FileUtils.h"
+#include "PathUtils.h"
+#include "SwapJournal.h"
+#include "ZipStaging.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+#include <algorithm>
+
+namespace {
+// Hidden: the store's listings and the backups skip names that start with a dot.
+const QString StagingTemplate = QStringLiteral(".plumo-restauration-XXXXXX");
+
+// A new staging folder in Parent, holding "new/" for the extracted files.
+QString MakeStaging(const QString& parent, QString& error) {
+    QTemporaryDir dir(IncludeBackslash(parent) + StagingTemplate);
+    if (!dir.isValid() || !QDir().mkdir(dir.path() + QStringLiteral("/new"))) {
+        error = QString::fromUtf16(BackupTexts::CannotCreateFolder) +
+                QDir::toNativeSeparators(parent) + QStringLiteral(" (") + dir.errorString() + u')';
+        return {};
+    }
+    dir.setAutoRemove(false);
+    return IncludeBackslash(dir.path());
+}
+
+// Removes the staging folder; what cannot be removed is named to the user.
+void DropStaging(const QString& staging, TZipResult& r) {
+    if (!QDir(staging).removeRecursively() && r.SetAside.isEmpty()) r.SetAside = staging;
+}
+
+// The outermost folder of Path that does not exist yet; empty when Path exists.
+QString FirstMissing(const QString& path) {
+    QString missing;
+    for (QString p = ExcludeBackslashes(path); !p.isEmpty() && !QFileInfo::exists(p);
+         p = QFileInfo(p).path()) {
+        missing = p;
+        if (QFileInfo(p).path() == p) break;
+    }
+    return missing;
+}
+
+// The folders of Dest leading to Relative (a folder path), made where missing; a symbolic
+// link or a file in the way stops the extraction (it could lead out of Dest).
+class TLiveFolders {
+public:
+    TLiveFolders(const QString& dest, TSwapJournal& journal) : dest_(dest), journal_(journal) {}
+
+    bool Ensure(const QString& relative, QString& error) {
+        if (relative.isEmpty()) return true;
+        QString prefix;
+        for (const QString& part : relative.split(u'/')) {
+            prefix += part;
+            if (!ready_.contains(prefix)) {
+                const QString path = dest_ + prefix;
+                const QFileInfo info(path);
+                if (info.isSymLink() || (info.exists() && !info.isDir())) {
+                    error = QString::fromUtf16(BackupTexts::CannotCreateFolder) +
+                            QDir::toNativeSeparators(path);
+                    return false;
+                }
+                if (!info.exists() && !journal_.MakeDir(path, error)) return false;
+                ready_.insert(prefix);
+            }
+            prefix += u'/';
+        }
+        return true;
+    }
+
+private:
+    QString dest_;
+    TSwapJournal& journal_;
+    QSet<QString> ready_;
+};
+
+QString ParentOf(const QString& relative) {
+    const qsizetype slash = relative.lastIndexOf(u'/');
+    return slash < 0 ? QString() : relative.left(slash);
+}
+
+// Renames every staged file over its live counterpart. Files in deeper folders go first, so
+// that a notebook's order file, at its top, is replaced only once its notes are in place.
+bool MergeStaged(const TStaged& staged, const QString& staging, const QString& dest,
+                 TSwapJournal& journal, QString& error) {
+    TLiveFolders folders(dest, journal);
+    for (const QString& folder : staged.Folders)
+        if (!folders.Ensure(folder, error)) return false;
+    QStringList files = staged.Files;
+    std::stable_sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+        return a.count(u'/') > b.count(u'/');
+    });
+    const QString fresh = staging + QStringLiteral("new/");
+    const QString aside = staging + QStringLiteral("old/");
+    QString previous;
+    for (const QString& file : files) {
+        if (!folders.Ensure(ParentOf(file), error) ||
+            !journal.PutInPlace(fresh + file, dest + file, aside + file, previous, error))
+            return false;
+    }
+    return true;
+}
+
+// After a failure among the renames: everything back, or the result says what is not.
+void PutBack(TSwapJournal& journal, const QString& staging, TZipResult& r) {
+    QString error;
+    if (journal.Undo(error)) {
+        DropStaging(staging, r);
+        return;
+    }
+    r.Partial = true;
+    r.SetAside = staging;
+    r.Error += u'\n' + error;
+}
+
+void Fail(TZipResult& r, const QString& error) {
+    r.Status = TZipStatus::Failed;
+    r.Error = error;
+}
+} // namespace
+
+TZipResult ExtractArchive(const QString& archivePath, const QString& destDir, TOverwriteMode mode,
+                          const TZipProgress& progress) {
+    TZipResult r;
+    const QString dest = IncludeBackslash(QDir::cleanPath(QDir(destDir).absolutePath()));
+    const QString created = FirstMissing(dest);
+    QString error;
+    const QString staging = QDir().mkpath(dest) ? MakeStaging(dest, error) : QString();
+    if (staging.isEmpty()) {
+        Fail(r, error.isEmpty() ? QString::fromUtf16(BackupTexts::CannotCreateFolder) +
+                                      QDir::toNativeSeparators(dest)
+                                : error);
+        if (!created.isEmpty()) QDir(created).removeRecursively();
+        return r;
+    }
+    const TStaged staged =
+        ExtractToStaging(archivePath, staging + QStringLiteral("new"), dest, mode, progress);
+    r = staged.Result;
+    TSwapJournal journal;
+    if (r.Ok() && !(SyncWrittenFiles(staging + QStringLiteral("new"), staged.Files, error) &&
+                    MergeStaged(staged, staging, dest, journal, error)))
+        Fail(r, error);
+    if (r.Ok()) {
+        DropStaging(staging, r);
+        return r;
+    }
+    PutBack(journal, staging, r);
+    // A destination made for this extraction goes again, as it was before.
+    if (!r.Partial && !created.isEmpty() && !QDir(created).removeRecursively() &&
+        r.SetAside.isEmpty())
+        r.SetAside = created;
+    return r;
+}
+
+TZipResult ReplaceFolderWithArchive(const QString& archivePath, const QString& folder,
+                                    const TZipProgress& progress, TPreviousFolder whatBecomes) {
+    TZipResult r;
+    QString target = QDir::cleanPath(QDir(folder).absolutePath());
+    // A linked folder is replaced where it really is; the link stays.
+    if (QFileInfo(target).isSymLink()) target = QFileInfo(target).canonicalFilePath();
+    const QFileInfo info(target);
+    QString error;
+    const QString staging =
+        QDir().mkpath(info.absolutePath()) ? MakeStaging(info.absolutePath(), error) : QString();
+    if (target.isEmpty() || staging.isEmpty()) {
+        Fail(r, error.isEmpty() ? QString::fromUtf16(BackupTexts::CannotCreateFolder) +
+                                      QDir::toNativeSeparators(folder)
+                                : error);
+        return r;
+    }
+    const QString fresh = staging + QStringLiteral("new/") + info.fileName();
+    const TStaged staged = QDir().mkdir(fresh) ? ExtractToStaging(archivePath, fresh, QString(),
+                                                                  TOverwriteMode::Always, progress)
+                                               : TStaged();
+    r = staged.Result;
+    if (!QFileInfo(fresh).isDir())
+        r.Error =
+            QString::fromUtf16(BackupTexts::CannotCreateFolder) + QDir::toNativeSeparators(fresh);
+    TSwapJournal journal;
+    QString previous;
+    if (r.Ok() &&
+        !(SyncWrittenFiles(fresh, staged.Files, error) &&
+          journal.PutInPlace(fresh, target, staging + QStringLiteral("old/") + info.fileName(),
+                             previous, error)))
+        Fail(r, error);
+    if (!r.Ok()) {
+        PutBack(journal, staging, r);
+        return r;
+    }
+    // The previous folder goes to the trash under its own name; kept where it is otherwise.
+    const bool gone = previous.isEmpty() || (whatBecomes == TPreviousFolder::ToTrash
+                                                 ? MoveToTrash(previous)
+                                                 : QDir(previous).removeRecursively());
+    if (!gone) {
+        r.SetAside = previous;
+        return r;
+    }
+    DropStaging(staging, r);
+    return r;
+}

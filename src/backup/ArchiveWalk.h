@@ -1,0 +1,16 @@
+#pragma once
+// The file walks of backups and archives, which never follow a symbolic link out of the
+// folder they walk, and the cleaning of what a killed backup leaves beside the archives.
+#include <QString>
+#include <QStringList>
+
+// Every file below Dir, recursively, as full paths: what an archive of Dir holds.
+QStringList FilesToArchive(const QString& dir);
+// The files of Dir (that folder only) matching Mask.
+QStringList FilesOfFolder(const QString& dir, const QString& mask);
+
+// libzip writes an archive as "<archive>.XXXXXX" beside it and renames that file once
+// complete, so a backup killed meanwhile leaves it behind. Removes those of ArchivePath and
+// of every numbered backup ("<name>_<number>.hzp") in its folder; any other file is left
+// alone. False when one of them could not be removed.
+bool RemoveStaleArchiveTemps(const QString& archivePath);
