@@ -86,6 +86,12 @@ private:
     bool rtf_ = false;
     bool utf16_ = false;
 };
+
+// Clear rich text under a protected name (the editor reads it as it is) keeps its bytes.
+bool isClearRichText(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && LooksLikeRtf(f.read(4096));
+}
 } // namespace
 
 bool EncodeNoteFile(const QString& source, const QString& target) {
@@ -93,8 +99,11 @@ bool EncodeNoteFile(const QString& source, const QString& target) {
 }
 
 bool DecodeNoteFile(const QString& source, const QString& target) {
-    return convert(source, target, false,
-                   [&] { return CryDecodeFile(source, target, TNoteContentCheck()); });
+    return convert(source, target, false, [&] {
+        if (!isClearRichText(source)) return CryDecodeFile(source, target, TNoteContentCheck());
+        QByteArray bytes;
+        return readAll(source, bytes) && WriteFileAtomic(target, bytes);
+    });
 }
 
 QString CryPathOf(const QString& notePath) {

@@ -7,12 +7,15 @@
 #include "LuThreadTimer.h"
 #include "MainFixture.h"
 #include "MainStatusBar.h"
+#include "NoteRescue.h"
 #include "NoteEditor.h"
 #include "OrderFile.h"
 #include "PanelLu.h"
+#include "ProgramFolders.h"
 #include "Settings.h"
 #include "SizePanelLu.h"
 #include "StoreLayout.h"
+#include "Tmpfs.h"
 #include "dxDBGridLu.h"
 
 #include <QAction>
@@ -493,4 +496,38 @@ TEST_F(MainWindowTest, MinimisingWritesTheNoteAndRestoringComesBack) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(main->isMinimized() || main->InTray());
     EXPECT_TRUE(main->Tmr_UR->Enabled());
+}
+
+TEST_F(MainWindowTest, FullDiskKeepsTheNoteShownAndItsCopyOutlivesTheSession) {
+    TTmpfs disk(home.path(QStringLiteral("Bases/Plein/C")), "64k");
+    SKIP_UNLESS_MOUNTED(disk);
+    MakeNotebook(home, QStringLiteral("Plein"), {{"C", "Un", "texte un"}, {"C", "Deux", "deux"}});
+    const QString file = note("Plein", "C", "Un");
+    const QByteArray before = TestHome::readFile(file);
+    ASSERT_TRUE(disk.FillLeaving(4096));
+    SetStartSettings(QStringLiteral("Plein"));
+    start();
+    const QString typed(10000, u'x');
+    main->Chp_Rtf->moveCursor(QTextCursor::End);
+    main->Chp_Rtf->textCursor().insertText(typed);
+
+    // Leaving the note: the write fails, the note stays on screen with the warning.
+    dialogsShown();
+    selectNote(QStringLiteral("C"), QStringLiteral("Deux"));
+    EXPECT_EQ(dialogsShown(), QStringList{QStringLiteral("DLGMESS")});
+    EXPECT_EQ(pageShown(), QStringLiteral("Un"));
+    EXPECT_TRUE(editorText().endsWith(typed));
+    EXPECT_TRUE(TestHome::readFile(file) == before);
+
+    // The session ends with the disk still full: a copy is kept, the next start names it.
+    main->EndSession();
+    EXPECT_EQ(dialogsShown(), QStringList());
+    EXPECT_TRUE(TestHome::readFile(file) == before);
+    const QStringList rescued = RescueCopies();
+    ASSERT_EQ(rescued.size(), 1);
+    EXPECT_TRUE(rescued.first().startsWith(QStringLiteral("C - Un (")));
+    EXPECT_TRUE(NoteFileText(RescueDir() + rescued.first()).contains(typed));
+    main.reset();
+    start();
+    EXPECT_EQ(dialogsShown(), QStringList{QStringLiteral("DLGMESS")});
 }

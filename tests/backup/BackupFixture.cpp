@@ -4,17 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <sys/mount.h>
 #include <zip.h>
-
-TTmpfs::TTmpfs(const QString& dir, const QByteArray& size) : dir_(QFile::encodeName(dir)) {
-    QDir().mkpath(dir);
-    mounted_ = ::mount("tmpfs", dir_.constData(), "tmpfs", 0, ("size=" + size).constData()) == 0;
-}
-
-TTmpfs::~TTmpfs() {
-    if (mounted_) ::umount2(dir_.constData(), MNT_DETACH);
-}
 
 QString BackupFixture::put(const QString& relative, const QByteArray& content) const {
     return home.writeFile(relative, content);

@@ -2,6 +2,7 @@
 // A program folder in a temporary home, with helpers to lay out files, compare folder
 // trees and build archives entry by entry (including hostile ones) straight with libzip.
 #include "TestHome.h"
+#include "Tmpfs.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -24,21 +25,6 @@ struct TRawEntry {
     QByteArray Name;
     QByteArray Content;
     bool SymLink = false; // stored with the Unix mode of a symbolic link
-};
-
-// A small tmpfs mounted on a folder for one test, to fill a disk on purpose. Mounting needs
-// root: Mounted() says whether it worked, and the test skips otherwise.
-class TTmpfs {
-public:
-    TTmpfs(const QString& dir, const QByteArray& size);
-    ~TTmpfs();
-    TTmpfs(const TTmpfs&) = delete;
-    TTmpfs& operator=(const TTmpfs&) = delete;
-    bool Mounted() const { return mounted_; }
-
-private:
-    QByteArray dir_;
-    bool mounted_ = false;
 };
 
 class BackupFixture : public ::testing::Test {

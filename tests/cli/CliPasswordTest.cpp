@@ -1,32 +1,13 @@
 // The password command of plumo-cli: what it reads on standard input and what it stores.
+#include "CliRun.h"
 #include "FastMdpHashes.h"
 #include "MdpCode.h"
 #include "Settings.h"
 #include "TestHome.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
-struct CliRun {
-    int Code = -1;
-    QString Out;
-    QString Err;
-};
-
-CliRun runCli(const TestHome& home, const QStringList& args, const QByteArray& input) {
-    QProcess cli;
-    cli.start(QStringLiteral(PLUMO_CLI),
-              QStringList{QStringLiteral("--home"), home.programDir()} + args);
-    if (!cli.waitForStarted(10000)) return {};
-    cli.write(input);
-    cli.closeWriteChannel();
-    if (!cli.waitForFinished(60000)) return {};
-    return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1,
-            QString::fromUtf8(cli.readAllStandardOutput()),
-            QString::fromUtf8(cli.readAllStandardError())};
-}
-
 QString skinMask() {
     return IniReadString(QStringLiteral("Application"), QStringLiteral("SkinMask"));
 }
@@ -65,7 +46,7 @@ TEST(CliPassword, OnlyUtf8BytesMakeAPassword) {
             ASSERT_TRUE(TMdpCode().Set(c.current));
         }
         const QString before = skinMask();
-        const CliRun run = runCli(home, {QStringLiteral("password")}, c.input);
+        const CliRun run = RunCli(home, {QStringLiteral("password")}, c.input);
         EXPECT_EQ(run.Code, c.code) << run.Err.toStdString();
         EXPECT_TRUE((c.code == 0 ? run.Out : run.Err).contains(c.message))
             << run.Out.toStdString() << run.Err.toStdString();

@@ -29,3 +29,60 @@ TEST(NoteFileConvert, NeverReplacesAnExistingNoteAndKeepsTheSourceOnFailure) {
                                 home.path(QStringLiteral("absent.rtf"))));
     EXPECT_FALSE(QFile::exists(home.path(QStringLiteral("absent.rtf"))));
 }
+
+TEST(NoteFileConvert, DecodesOnlyWhatANoteCanHold) {
+    const QByteArray rtf = "{\\rtf1\\ansi Une note \\'e9t\\'e9}";
+    QByteArray wrapped;
+    for (qsizetype i = 0; i < CryEncode(rtf).size(); i += 20)
+        wrapped += CryEncode(rtf).mid(i, 20) + "\r\n";
+    QByteArray random(600, Qt::Uninitialized);
+    for (qsizetype i = 0; i < random.size(); ++i)
+        random[i] = char((i * 7919 + 13) % 251);
+    struct Case {
+        const char* what;
+        QByteArray cry;
+        bool accepted;
+    } cases[] = {
+        {"rich text", CryEncode(rtf), true},
+        {"rich text with line breaks", wrapped, true},
+        {"plain text note", CryEncode("Liste de courses\r\n- pain\r\n"), true},
+        {"empty note", QByteArray(), true},
+        {"random bytes", random, false},
+        {"Base64 of binary data", CryEncode(random), false},
+        {"text after the padding", CryEncode(rtf) + "QUJD", false},
+        {"cut inside a byte", CryEncode(rtf + "ab").chopped(3), false},
+        {"clear rich text under a .cry name", rtf, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHome home;
+        const QString cry = home.writeFile(QStringLiteral("C/n.cry"), c.cry);
+        const QString plain = RtfPathOf(cry);
+        EXPECT_EQ(DecodeNoteFile(cry, plain), c.accepted);
+        EXPECT_EQ(QFile::exists(cry), !c.accepted);
+        EXPECT_EQ(QFile::exists(plain), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(TestHome::readFile(plain), c.cry.isEmpty() ? QByteArray()
+                                                 : c.cry.startsWith('{') ? rtf
+                                                                         : CryDecode(c.cry));
+        } else {
+            EXPECT_EQ(TestHome::readFile(cry), c.cry); // the original stays as it was
+        }
+    }
+}
+
+TEST(NoteFileConvert, ARerunFinishesAConversionStoppedBeforeTheOldFileWent) {
+    TestHome home;
+    const QByteArray rtf = "{\\rtf1 note}";
+    const QString source = home.writeFile(QStringLiteral("n.rtf"), rtf);
+    home.writeFile(QStringLiteral("n.cry"), CryEncode(rtf)); // written, source not yet removed
+    ASSERT_TRUE(EncodeNoteFile(source, CryPathOf(source)));
+    EXPECT_FALSE(QFile::exists(source));
+
+    // A different note under the other name is never taken for the conversion.
+    const QString other = home.writeFile(QStringLiteral("m.rtf"), rtf);
+    home.writeFile(QStringLiteral("m.cry"), CryEncode("{\\rtf1 autre}"));
+    EXPECT_FALSE(EncodeNoteFile(other, CryPathOf(other)));
+    EXPECT_EQ(TestHome::readFile(other), rtf);
+    EXPECT_EQ(TestHome::readFile(CryPathOf(other)), CryEncode("{\\rtf1 autre}"));
+}

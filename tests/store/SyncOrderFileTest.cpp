@@ -37,6 +37,16 @@ TEST_F(SyncTest, IntactNotebookKeepsItsOrderAndNewFilesGoToTheEnd) {
                                           "C;copiée à la main;.rtf", "Nouveau;n1;.rtf"}));
 }
 
+TEST_F(SyncTest, ALineFollowsItsNoteIntoTheOtherFormInPlace) {
+    // A protection switch stopped before writing the order file.
+    const TNotebookRef nb = makeNotebook(QStringLiteral("Carnet"), {"C;c2;.rtf", "A;a1;.cry"});
+    QFile::rename(nb.Dir + QStringLiteral("C/c2.rtf"), nb.Dir + QStringLiteral("C/c2.cry"));
+    QFile::rename(nb.Dir + QStringLiteral("A/a1.cry"), nb.Dir + QStringLiteral("A/a1.rtf"));
+    const TSyncResult r = SyncOrderFile(nb);
+    EXPECT_EQ(r.Dropped + r.Appended, 0);
+    EXPECT_EQ(noteLines(nb), (QStringList{"C;c2;.cry", "A;a1;.rtf"}));
+}
+
 TEST_F(SyncTest, TwinsKeepTheNewerNormallyAndTheOlderAfterRestore) {
     const QDateTime t0 = QDateTime::currentDateTime().addDays(-2);
     struct Case {

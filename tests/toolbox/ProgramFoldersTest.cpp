@@ -44,6 +44,16 @@ TEST(ProgramFolders, TempDirLivesForOneRunAndIsDeletedForGood) {
     EXPECT_TRUE(QFileInfo(DatasDir()).isDir());
     EXPECT_FALSE(QFileInfo::exists(home.root() + u"/home/.local/share/Trash/files/Plumo_TMP"_s));
     EXPECT_TRUE(CleanupProgramFolders()); // nothing left to delete
+
+    // Rescued notes outlive the run; only they stay.
+    ASSERT_TRUE(InitProgramFolders());
+    home.writeFile(u"Plumo_TMP/sub/work.rtf"_s, "x");
+    const QString rescued = RescueDir() + u"C - Un (2026-12-13 101500).rtf"_s;
+    home.writeFile(QDir(home.programDir()).relativeFilePath(rescued), "{\\rtf1 note}");
+    ASSERT_TRUE(CleanupProgramFolders());
+    EXPECT_TRUE(QFileInfo::exists(rescued));
+    EXPECT_EQ(QDir(TempDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{u"Notes non enregistrées"_s});
 }
 
 TEST(ProgramFolders, SpecialAndProtectedFolders) {

@@ -11,6 +11,7 @@
 
 #include <QByteArrayView>
 #include <QFileInfo>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -51,6 +52,18 @@ int report(const TProtectResult& r, const QString& done) {
     return 0;
 }
 
+// PLUMO_CLI_KILL_AFTER=N kills the command outright before its note N + 1, as a crash or a
+// user's kill would: the tests check that such a stop hides no note and that a new run ends
+// the switch.
+TProtectProgress killHook() {
+    bool set = false;
+    const int after = qEnvironmentVariableIntValue("PLUMO_CLI_KILL_AFTER", &set);
+    if (!set) return {};
+    return [after](int index, int) {
+        if (index > after) std::raise(SIGKILL);
+    };
+}
+
 int runNotebook(const QStringList& args, bool on) {
     if (args.size() != 1) return CliFail(QStringLiteral("un nom de bloc-notes est attendu"));
     const TNotebookRef notebook = TNotebookRef::Named(args.first());
@@ -59,7 +72,8 @@ int runNotebook(const QStringList& args, bool on) {
     TMdpCode code;
     if (const QString refused = authorisationError(code); !refused.isEmpty())
         return CliFail(refused);
-    const TNotebookProtectResult r = SwitchNotebookProtection(notebook, on, code.IsDefined());
+    const TNotebookProtectResult r =
+        SwitchNotebookProtection(notebook, on, code.IsDefined(), killHook());
     if (r.Refused) return CliFail(r.Error);
     if (r.BaseCleared) CliOut() << "le bloc-notes ne sera plus ouvert au démarrage\n";
     if (r.DefaultCleared) CliOut() << "le bloc-notes n'est plus le bloc-notes par défaut\n";
