@@ -97,7 +97,7 @@ TProtectResult SwitchNoteProtection(TLuMemTable& table, int row, const TNotebook
             done = false;
         }
     } else {
-        done = !SwitchNoteFile(path, on).isEmpty();
+        done = !LeavesFolder(path, notebook.Dir) && !SwitchNoteFile(path, on).isEmpty();
     }
     if (done) {
         table.SetValue(row, BkExtField, formExt(on));
@@ -132,7 +132,7 @@ TProtectResult SwitchTableRows(TLuMemTable& table, const TNotebookRef& notebook,
             ++r.Skipped;
             continue;
         }
-        if (SwitchNoteFile(path, on).isEmpty()) {
+        if (LeavesFolder(path, notebook.Dir) || SwitchNoteFile(path, on).isEmpty()) {
             r.Failures.append(path);
             continue;
         }

@@ -85,7 +85,8 @@ TNotebookProtectResult SwitchNotebookProtection(const TNotebookRef& notebook, bo
             ++r.Skipped;
             continue;
         }
-        const QString target = SwitchNoteFile(path, on);
+        // A note reached through a link to elsewhere is not the notebook's to convert.
+        const QString target = LeavesFolder(path, notebook.Dir) ? QString() : SwitchNoteFile(path, on);
         if (target.isEmpty()) {
             r.Failures.append(path);
             continue;

@@ -1,12 +1,14 @@
 #include "NoteSearch.h"
 
 #include "FileUtils.h"
+#include "PathUtils.h"
 #include "Rtf.h"
 #include "Search_Texts.h"
 #include "StoreLayout.h"
 #include "TextUtils.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -111,15 +113,18 @@ QString SearchFolder(const QString& notebookDir, const QString& chapter) {
     QString dir = notebookDir;
     if (!dir.endsWith(u'/')) dir += u'/';
     if (chapter.isEmpty()) return dir;
-    if (!IsSafeStoreName(chapter)) return {};
+    if (!IsSafeStoreName(chapter) || LeavesFolder(dir + chapter, dir)) return {};
     return dir + chapter + u'/';
 }
 
 QStringList NoteFilesUnder(const QString& folder) {
     QStringList notes;
     for (const QString& path : ListFiles(folder, u'*' + RtfExt, true)) {
-        // Notes have the lower-case extension (the listing ignores case).
-        if (path.endsWith(RtfExt)) notes.append(path);
+        // Notes have the lower-case extension (the listing ignores case); a link to a file
+        // outside the folder is not read
+        // (the listing does not enter linked folders, only a file itself can be a link).
+        if (path.endsWith(RtfExt) && !(QFileInfo(path).isSymLink() && LeavesFolder(path, folder)))
+            notes.append(path);
     }
     return notes;
 }

@@ -67,7 +67,7 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode) {
         }
         if (isProtected && ExtractExt(path) == RtfExt) {
             const QString cry = CryPathOf(path);
-            if (EncodeNoteFile(path, cry)) {
+            if (!LeavesFolder(path, dir) && EncodeNoteFile(path, cry)) {
                 lines[i] = NoteFileOrderLine(cry);
                 ++result.Converted;
             } else {
@@ -82,6 +82,8 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode) {
         known.insert(lines[i].toCaseFolded());
 
     for (const QString& found : ListFiles(dir, QStringLiteral("*.rtf;*.cry"), true)) {
+        // A link to a file elsewhere is neither listed nor moved.
+        if (LeavesFolder(found, dir)) continue;
         QString path = found;
         const int depth = int(QDir(dir).relativeFilePath(path).count(u'/'));
         if (depth != 1) {

@@ -211,6 +211,15 @@ bool IsInsideDir(const QString& dir, const QString& path) {
     return inner.startsWith(outer, FileNameCase());
 }
 
+bool LeavesFolder(const QString& path, const QString& root) {
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (real.isEmpty()) return false;
+    QString realRoot = QFileInfo(root).canonicalFilePath();
+    if (realRoot.isEmpty()) return true;
+    if (!realRoot.endsWith(u'/')) realRoot += u'/';
+    return real != realRoot.chopped(1) && !real.startsWith(realRoot);
+}
+
 bool SameDir(const QString& a, const QString& b) {
     TPathElements ea;
     TPathElements eb;

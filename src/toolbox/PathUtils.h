@@ -49,6 +49,9 @@ QString LastSubDirName(const QString& path);
 QString ParentDir(const QString& path);
 // ExtractDir(path) lies in (or is) ExtractDir(dir); false when either is blank.
 bool IsInsideDir(const QString& dir, const QString& path);
+// True when Path, with every symbolic link on it resolved, lies outside Root (its links
+// resolved too): a walk of Root must not follow it. False for a path that does not exist.
+bool LeavesFolder(const QString& path, const QString& root);
 // Both folders exist and are the same.
 bool SameDir(const QString& a, const QString& b);
 // The path names a drive root ("/" on POSIX).

@@ -5,6 +5,9 @@
 #include "StoreFixture.h"
 #include "StoreLayout.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 const QString App = QStringLiteral("Application");
 
@@ -107,6 +110,27 @@ TEST_F(NotebookProtection, SettingsStopNamingAProtectedNotebook) {
     SwitchNotebookProtection(nb, false, true);
     EXPECT_EQ(setting("Base"), QStringLiteral("Perso"));
     EXPECT_EQ(setting("DefBase"), QStringLiteral("Perso"));
+}
+
+TEST_F(NotebookProtection, LinksLeadingOutsideAreNotFollowed) {
+    const TNotebookRef nb = mixed(QStringLiteral("Perso"));
+    // A chapter folder and a note that are links to files outside the notebook.
+    const QString outsideNote = home.writeFile(QStringLiteral("Ailleurs/Partage/n.rtf"), "{\\rtf1 x}");
+    const QString outsideFile = home.writeFile(QStringLiteral("Ailleurs/f.rtf"), "{\\rtf1 y}");
+    ASSERT_TRUE(QFile::link(home.path(QStringLiteral("Ailleurs/Partage")),
+                            nb.Dir + QStringLiteral("Partage")));
+    ASSERT_TRUE(QFile::link(outsideFile, nb.Dir + QStringLiteral("Juin/Lien.rtf")));
+    QStringList lines = ReadOrderLinesOrHeader(nb.OrderFile());
+    lines << QStringLiteral("Partage;n;.rtf") << QStringLiteral("Juin;Lien;.rtf");
+    ASSERT_TRUE(WriteOrderLines(nb.OrderFile(), lines));
+
+    const TNotebookProtectResult on = SwitchNotebookProtection(nb, true, true);
+    EXPECT_EQ(on.Converted, 2);
+    EXPECT_EQ(on.Failures.size(), 2);
+    EXPECT_EQ(TestHome::readFile(outsideNote), QByteArray("{\\rtf1 x}"));
+    EXPECT_FALSE(QFile::exists(home.path(QStringLiteral("Ailleurs/Partage/n.cry"))));
+    EXPECT_EQ(TestHome::readFile(outsideFile), QByteArray("{\\rtf1 y}"));
+    EXPECT_TRUE(QFileInfo(nb.Dir + QStringLiteral("Juin/Lien.rtf")).isSymLink());
 }
 
 TEST_F(NotebookProtection, ManagerSwitchWorksOnTheOrderLines) {

@@ -1,6 +1,9 @@
 #include "NoteSearch.h"
 #include "TestHome.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,6 +92,18 @@ TEST_F(NoteSearchTest, ChapterScopeIncludesItsSubFolders) {
     for (const char* bad : {"..", ".", "../Carnet", "Cuisine/Desserts", "/tmp"})
         EXPECT_TRUE(SearchFolder(notebook, QString::fromUtf8(bad)).isEmpty()) << bad;
     EXPECT_EQ(Search("chocolat", false, false, ".."), QStringList());
+
+    // Links to notes elsewhere are not read, as a chapter or as a note.
+    const QString elsewhere = QDir(notebook).absoluteFilePath(QStringLiteral("../Ailleurs"));
+    QDir().mkpath(elsewhere);
+    const QDir nb(notebook);
+    ASSERT_TRUE(QFile::copy(nb.filePath(QStringLiteral("Cuisine/Gâteau.rtf")),
+                            elsewhere + QStringLiteral("/Gâteau.rtf")));
+    ASSERT_TRUE(QFile::link(elsewhere, nb.filePath(QStringLiteral("Lien"))));
+    ASSERT_TRUE(QFile::link(elsewhere + QStringLiteral("/Gâteau.rtf"),
+                            nb.filePath(QStringLiteral("Jardin/Copie.rtf"))));
+    EXPECT_TRUE(SearchFolder(notebook, QStringLiteral("Lien")).isEmpty());
+    EXPECT_EQ(Search("chocolat", false, false, "Jardin"), QStringList());
 }
 
 TEST_F(NoteSearchTest, ReportsEachFindAndStopsWhenAsked) {
