@@ -96,6 +96,29 @@ void BM_SwitchNote(benchmark::State& state, const char* name, const char* ext, b
     edit.SetAutoUrlDetect(true);
 }
 
+// Writing the shown 50 KB note back alone, as every note switch and timer save does: the
+// complete, synced file replaces the old one. Beside it, the same bytes written with a plain
+// QFile (no temporary file, no sync).
+void BM_SaveNote(benchmark::State& state, bool plainFile) {
+    TNoteEditor& edit = editor();
+    const QString file = workPath(QStringLiteral("save.rtf"));
+    edit.ReadNote(workPath(QStringLiteral("A.rtf")));
+    const std::clock_t start = std::clock();
+    for (auto _ : state) {
+        edit.textCursor().insertText(QStringLiteral("x"));
+        bool written = false;
+        if (plainFile) {
+            QFile out(file);
+            const QByteArray bytes = RtfWrite(*edit.document());
+            written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+        } else {
+            written = WriteNoteFile(*edit.document(), file, false);
+        }
+        if (!written) state.SkipWithError("note not written");
+    }
+    record(plainFile ? "SaveNote/plain-file" : "SaveNote", start, state);
+}
+
 void BM_SwitchHtml(benchmark::State& state) {
     TNoteEditor& edit = editor();
     edit.SetAutoUrlDetect(false);
@@ -136,6 +159,9 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(c.Name, BM_SwitchNote, c.Name, c.Ext, c.Links)
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SwitchHtml", BM_SwitchHtml)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SaveNote", BM_SaveNote, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SaveNote/plain-file", BM_SaveNote, true)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const double html = msPerSwitch()["SwitchHtml"];
@@ -148,6 +174,10 @@ int main(int argc, char** argv) {
         std::printf("%-24s %7.2f ms   ratio to Qt's HTML %.2f   (target < 30 ms)\n", name, t,
                     html > 0 ? t / html : 0.0);
     }
+    const double save = msPerSwitch()["SaveNote"];
+    const double plain = msPerSwitch()["SaveNote/plain-file"];
+    std::printf("%-24s %7.2f ms   ratio to a plain QFile write %.2f   (target < 5 ms)\n",
+                "SaveNote", save, plain > 0 ? save / plain : 0.0);
     benchmark::Shutdown();
     shownEditor.reset();
     return 0;

@@ -31,10 +31,9 @@ bool targetIsConversionOf(const QString& source, const QString& target, bool enc
 // Removes the old form once the new one is on disk; when it cannot go, the new file goes
 // instead so the note keeps exactly one form (for a protected note, no clear copy stays).
 bool removeSource(const QString& source, const QString& target) {
-    if (DeleteFileLu(source, false)) {
-        SyncDir(ExtractDir(source));
-        return true;
-    }
+    // Not synced: a removal lost in a crash leaves both forms, which a new run of the switch
+    // or the synchronisation settles.
+    if (DeleteFileLu(source, false)) return true;
     DeleteFileLu(target, false);
     return false;
 }

@@ -86,7 +86,8 @@ TNotebookProtectResult SwitchNotebookProtection(const TNotebookRef& notebook, bo
             continue;
         }
         // A note reached through a link to elsewhere is not the notebook's to convert.
-        const QString target = LeavesFolder(path, notebook.Dir) ? QString() : SwitchNoteFile(path, on);
+        const QString target =
+            LeavesFolder(path, notebook.Dir) ? QString() : SwitchNoteFile(path, on);
         if (target.isEmpty()) {
             r.Failures.append(path);
             continue;

@@ -46,7 +46,8 @@ TEST(FullDisk, EveryWriteFailsAndLeavesTheOldFile) {
     ASSERT_TRUE(WriteFileAtomic(file("claire.rtf"), bigRtf(20000)));
     QStringList order{OrderHeader};
     for (int i = 0; i < 500; ++i)
-        order.append(OrderLine(QStringLiteral("Chapitre"), QStringLiteral("Note %1").arg(i), RtfExt));
+        order.append(
+            OrderLine(QStringLiteral("Chapitre"), QStringLiteral("Note %1").arg(i), RtfExt));
     ASSERT_TRUE(WriteOrderLines(file("Bks.txt"), order));
     // Some room left: the first blocks of a write go through, the rest does not.
     ASSERT_TRUE(disk.FillLeaving(8192));
@@ -59,23 +60,33 @@ TEST(FullDisk, EveryWriteFailsAndLeavesTheOldFile) {
         QStringList kept;   // files that must stay byte for byte
         QStringList absent; // files that must not appear
     } cases[] = {
-        {"note save", [&] { return WriteNoteFile(typed, file("note.rtf"), false); },
-         {file("note.rtf")}, {}},
-        {"protected note save", [&] { return WriteNoteFile(typed, file("protegee.cry"), false); },
-         {file("protegee.cry")}, {}},
-        {"protecting a note", [&] { return EncodeNoteFile(file("claire.rtf"), file("claire.cry")); },
-         {file("claire.rtf")}, {file("claire.cry")}},
+        {"note save",
+         [&] { return WriteNoteFile(typed, file("note.rtf"), false); },
+         {file("note.rtf")},
+         {}},
+        {"protected note save",
+         [&] { return WriteNoteFile(typed, file("protegee.cry"), false); },
+         {file("protegee.cry")},
+         {}},
+        {"protecting a note",
+         [&] { return EncodeNoteFile(file("claire.rtf"), file("claire.cry")); },
+         {file("claire.rtf")},
+         {file("claire.cry")}},
         {"unprotecting a note",
          [&] { return DecodeNoteFile(file("protegee.cry"), file("protegee.rtf")); },
-         {file("protegee.cry")}, {file("protegee.rtf")}},
-        {"order file", [&] { return WriteOrderLines(file("Bks.txt"), order + order); },
-         {file("Bks.txt")}, {}},
+         {file("protegee.cry")},
+         {file("protegee.rtf")}},
+        {"order file",
+         [&] { return WriteOrderLines(file("Bks.txt"), order + order); },
+         {file("Bks.txt")},
+         {}},
         {"settings",
          [&] {
              return IniWriteString(QStringLiteral("Application"), QStringLiteral("Base"),
                                    QStringLiteral("Carnet"));
          },
-         {ini}, {}},
+         {ini},
+         {}},
         {"password change", [&] { return TMdpCode().Set(QStringLiteral("nouveau")); }, {ini}, {}},
     };
     for (const Case& c : cases) {

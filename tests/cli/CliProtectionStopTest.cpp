@@ -72,8 +72,8 @@ TEST(CliProtectionStop, AKilledSwitchHidesNothingAndARerunEndsIt) {
         const QStringList lines = makeNotebook(home);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PLUMO_CLI_KILL_AFTER"), QString::number(killAfter));
-        const CliRun killed = RunCli(home, {QStringLiteral("protect"), QStringLiteral("Carnet")},
-                                     {}, env);
+        const CliRun killed =
+            RunCli(home, {QStringLiteral("protect"), QStringLiteral("Carnet")}, {}, env);
         ASSERT_TRUE(killed.Crashed) << killed.Out.toStdString();
         EXPECT_EQ(filesWithExt(home, CryExt), killAfter);
         expectEveryNoteShown();
@@ -83,7 +83,8 @@ TEST(CliProtectionStop, AKilledSwitchHidesNothingAndARerunEndsIt) {
         EXPECT_FALSE(rerun.Out.contains(QStringLiteral("absentes"))) << rerun.Out.toStdString();
         QStringList after;
         ASSERT_TRUE(ReadOrderLines(home.path(QStringLiteral("Bases/Carnet/Bks.txt")), after));
-        EXPECT_EQ(after.join(u'\n').toStdString(), withExt(lines, CryExt).join(u'\n').toStdString());
+        EXPECT_EQ(after.join(u'\n').toStdString(),
+                  withExt(lines, CryExt).join(u'\n').toStdString());
         EXPECT_EQ(filesWithExt(home, RtfExt), 0);
         expectEveryNoteShown();
 

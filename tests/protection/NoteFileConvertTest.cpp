@@ -62,7 +62,7 @@ TEST(NoteFileConvert, DecodesOnlyWhatANoteCanHold) {
         EXPECT_EQ(QFile::exists(cry), !c.accepted);
         EXPECT_EQ(QFile::exists(plain), c.accepted);
         if (c.accepted) {
-            EXPECT_EQ(TestHome::readFile(plain), c.cry.isEmpty() ? QByteArray()
+            EXPECT_EQ(TestHome::readFile(plain), c.cry.isEmpty()         ? QByteArray()
                                                  : c.cry.startsWith('{') ? rtf
                                                                          : CryDecode(c.cry));
         } else {

@@ -115,7 +115,8 @@ TEST_F(NotebookProtection, SettingsStopNamingAProtectedNotebook) {
 TEST_F(NotebookProtection, LinksLeadingOutsideAreNotFollowed) {
     const TNotebookRef nb = mixed(QStringLiteral("Perso"));
     // A chapter folder and a note that are links to files outside the notebook.
-    const QString outsideNote = home.writeFile(QStringLiteral("Ailleurs/Partage/n.rtf"), "{\\rtf1 x}");
+    const QString outsideNote =
+        home.writeFile(QStringLiteral("Ailleurs/Partage/n.rtf"), "{\\rtf1 x}");
     const QString outsideFile = home.writeFile(QStringLiteral("Ailleurs/f.rtf"), "{\\rtf1 y}");
     ASSERT_TRUE(QFile::link(home.path(QStringLiteral("Ailleurs/Partage")),
                             nb.Dir + QStringLiteral("Partage")));
