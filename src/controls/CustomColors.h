@@ -16,7 +16,7 @@ QString CustomColorsFile();
 // Always sixteen slots; a missing or unreadable file, or a line that is not understood,
 // leaves slots empty (the result is false only when the file could not be read).
 bool ReadCustomColors(const QString& path, QList<quint32>& colors);
-bool WriteCustomColors(const QString& path, const QList<quint32>& colors);
+[[nodiscard]] bool WriteCustomColors(const QString& path, const QList<quint32>& colors);
 // Puts a captured colour first in the file: removed from where it stood, the others moved
 // down, sixteen kept.
 bool AddCustomColorFirst(const QString& path, quint32 color);

@@ -164,7 +164,10 @@ void TLuColorPicker::ExecuteDialog() {
         const bool untouchedEmpty = custom[i] == EmptyCustomColor && c == QColor(255, 255, 255);
         custom[i] = untouchedEmpty ? EmptyCustomColor : StoredOfColor(c);
     }
-    WriteCustomColors(file, custom);
+    if (!WriteCustomColors(file, custom)) {
+        qWarning("Plumo: custom colours not written to %s", qPrintable(file));
+        if (OnCustomColorsNotWritten) OnCustomColorsNotWritten(file);
+    }
     busy_ = false;
     if (!changed) return;
     QCoreApplication::processEvents();

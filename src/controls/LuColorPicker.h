@@ -58,6 +58,8 @@ public:
     void SetColor(const QColor& color);
 
     std::function<void(TLuColorPicker* sender)> OnSelectColor;
+    // The custom colours could not be written to File (the owner tells the user).
+    std::function<void(const QString& file)> OnCustomColorsNotWritten;
     std::function<void(TLuColorPicker* sender, QPoint mousePt, int x, int y, bool& accept)>
         BeforeCapture;
     std::function<void(TLuColorPicker* sender, const QColor& color)> AfterCapture;

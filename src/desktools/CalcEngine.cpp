@@ -299,7 +299,7 @@ void TCalcEngine::RollDown() {
 void TCalcEngine::SetDecimals(int decimals) {
     decimals_ = std::clamp(decimals, 0, kMaxDecimals);
     ShowRounded();
-    if (useSettings_) StoreCalcDecimals(decimals_);
+    if (useSettings_) settingsWritten_ = StoreCalcDecimals(decimals_);
 }
 
 void TCalcEngine::SetMode(TCalcMode mode) {
@@ -315,7 +315,7 @@ void TCalcEngine::SetMode(TCalcMode mode) {
     if (x != 0)
         entryState_ = mode_ == TCalcMode::Classic ? TEntryState::Replace : TEntryState::Push;
     Refresh();
-    if (useSettings_) StoreCalcMode(mode_);
+    if (useSettings_) settingsWritten_ = StoreCalcMode(mode_);
 }
 
 void TCalcEngine::ToggleMode() {

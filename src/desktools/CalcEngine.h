@@ -32,6 +32,9 @@ public:
     // With UseSettings the mode and the decimals are read from the settings file and
     // every change of them is written back.
     explicit TCalcEngine(bool useSettings = false);
+    // False when the last change of the mode or the decimals could not be written back; the window
+    // tells the user.
+    bool SettingsWritten() const { return settingsWritten_; }
 
     // State.
     TCalcMode CalcMode() const { return mode_; }
@@ -86,6 +89,7 @@ private:
     TCalcOp pendingOp_ = TCalcOp::None;
     TEntryState entryState_ = TEntryState::Typing;
     bool useSettings_ = false;
+    bool settingsWritten_ = true;
 
     void Refresh();
     void SetX(double value);

@@ -5,5 +5,5 @@
 
 int ReadCalcDecimals(int defaultValue);
 TCalcMode ReadCalcMode(TCalcMode defaultValue);
-bool StoreCalcDecimals(int decimals);
-bool StoreCalcMode(TCalcMode mode);
+[[nodiscard]] bool StoreCalcDecimals(int decimals);
+[[nodiscard]] bool StoreCalcMode(TCalcMode mode);

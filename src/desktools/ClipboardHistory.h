@@ -28,7 +28,7 @@ public:
     void SetActive(bool active);
 
     // History file (see HistoryFormat.h), written atomically; false on failure.
-    bool SaveToFile(const QString& fileName) const;
+    [[nodiscard]] bool SaveToFile(const QString& fileName) const;
     // Replaces the whole list. A file that cannot be read completely leaves the history
     // empty and returns false with a French message in Error.
     bool LoadFromFile(const QString& fileName, QString* error = nullptr);

@@ -9,4 +9,4 @@ void LoadFolderHistory(QStringList& list, const QString& name);
 QStringList LoadFolderHistory(const QString& name);
 // Puts the folder part of Dir at the top of the list (moving it up when present) and keeps
 // the 50 most recent; false when nothing was written.
-bool AddFolderHistory(const QString& dir, const QString& name);
+[[nodiscard]] bool AddFolderHistory(const QString& dir, const QString& name);

@@ -13,10 +13,14 @@ QString StartupShortcutPath(const QString& name);
 
 // Writes the shortcut (replacing one of the same name) pointing at Target, with Description
 // as its comment and the target's folder as working folder.
-bool CreateDesktopShortcut(const QString& name, const QString& target, const QString& description,
-                           bool currentUser = true, bool allUsers = false);
-bool CreateStartupShortcut(const QString& name, const QString& target, const QString& description,
-                           bool currentUser = true, bool allUsers = false, bool minimised = false);
+[[nodiscard]] bool CreateDesktopShortcut(const QString& name, const QString& target,
+                                         const QString& description, bool currentUser = true,
+                                         bool allUsers = false);
+[[nodiscard]] bool CreateStartupShortcut(const QString& name, const QString& target,
+                                         const QString& description, bool currentUser = true,
+                                         bool allUsers = false, bool minimised = false);
 // Deletes the shortcut files that exist (they go to the trash).
-bool DeleteDesktopShortcut(const QString& name, bool currentUser = true, bool allUsers = false);
-bool DeleteStartupShortcut(const QString& name, bool currentUser = true, bool allUsers = false);
+[[nodiscard]] bool DeleteDesktopShortcut(const QString& name, bool currentUser = true,
+                                         bool allUsers = false);
+[[nodiscard]] bool DeleteStartupShortcut(const QString& name, bool currentUser = true,
+                                         bool allUsers = false);
