@@ -33,8 +33,9 @@ public:
                     while (!stop_ && MatchNext(reader)) {
                     }
                 });
-        } catch (const std::system_error&) {
+        } catch (const std::system_error& e) {
             // The caller does the work that no thread could start for.
+            qWarning("Plumo: search threads not started: %s", e.what());
         }
     }
     ~TMatchAhead() {
