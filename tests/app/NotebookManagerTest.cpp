@@ -125,6 +125,13 @@ TEST_F(NotebookManagerTest, F4CreatesAProtectedNotebookFromATextFile) {
                     .contains(QStringLiteral("Première ligne àéè")));
     // The open notebook stayed open.
     EXPECT_EQ(main->CurrentNotebook, QStringLiteral("Alpha"));
+
+    // Enter on another notebook opens it.
+    dialogs->QueueText(QStringLiteral("Beta"));
+    dialogs->QueueDefault();
+    pressF4();
+    EXPECT_EQ(main->CurrentNotebook, QStringLiteral("Beta"));
+    EXPECT_EQ(editorText().trimmed(), QStringLiteral("texte quatre"));
 }
 
 TEST_F(NotebookManagerTest, RenamingTheOpenNotebookKeepsWritingToItsNote) {
@@ -231,4 +238,50 @@ TEST_F(NotebookManagerTest, DialogAloneDefaultPickerAndTheManual) {
         EXPECT_FALSE(b->isVisibleTo(&picker));
     ASSERT_TRUE(picker.Locate(QStringLiteral("Beta")));
     EXPECT_TRUE(picker.Nbt_Ok->isEnabled());
+}
+
+TEST_F(NotebookManagerTest, ProtectingTheOpenNotebookReloadsItsNoteAndCountsFailures) {
+    start();
+    selectNotebook(QStringLiteral("Alpha"));
+    selectNote(QStringLiteral("A"), QStringLiteral("Un"));
+    // Another file already has the converted name of "Deux": that note stays as it is.
+    home.writeFile(QStringLiteral("Bases/Alpha/A/Deux.cry"), "autre chose");
+    dialogs->QueueText(QStringLiteral("Alpha"));
+    dialogs->QueueClick(QStringLiteral("Protection"));
+    dialogs->QueueDefault(); // "Protéger le bloc-notes ... ?"
+    dialogs->QueueDefault(); // the final message
+    dialogs->QueueEscape();
+    pressF4();
+    EXPECT_TRUE(problems().isEmpty()) << problems().join(u'\n').toStdString();
+    EXPECT_TRUE(QFile::exists(home.path(QStringLiteral("Bases/Alpha/Bkp.Txt"))));
+    EXPECT_EQ(status(QStringLiteral("Alpha")), QStringLiteral("Protégé"));
+    EXPECT_TRUE(main->NotebookProtected);
+    EXPECT_TRUE(main->CurrentNoteFile.endsWith(QStringLiteral("Un.cry")));
+    QString final;
+    for (const TShownDialog& d : dialogs->Shown())
+        if (d.Text.contains(QStringLiteral("est maintenant protégé"))) final = d.Text;
+    EXPECT_TRUE(final.contains(QStringLiteral("1 note(s)"))) << final.toStdString();
+    type(QStringLiteral(" caché"));
+    main->SaveCurrentNote();
+    EXPECT_TRUE(NoteFileText(NotePath(home, "Alpha", {"A", "Un", QString(), ".cry"}))
+                    .contains(QStringLiteral("texte un caché")));
+}
+
+TEST_F(NotebookManagerTest, ListKeysOpenTheDialogAndAProtectedNotebookAsksThePassword) {
+    DefinePassword(QStringLiteral("Clé"));
+    start();
+    dialogs->QueueText(QStringLiteral("Secret"));
+    dialogs->QueueClick(QStringLiteral("Supprimer"));
+    dialogs->QueueEscape(); // the password refused
+    dialogs->QueueEscape();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    main->Dbg_LB->setFocus();
+    QTest::keyClick(main->Dbg_LB, Qt::Key_Delete);
+    EXPECT_TRUE(problems().isEmpty()) << problems().join(u'\n').toStdString();
+    const QStringList shown = dialogsShown();
+    EXPECT_TRUE(shown.contains(QStringLiteral("TFrm_GesBook")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("TFrm_CtrlMdp")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("DLGBTN"))); // no choice without the password
+    EXPECT_TRUE(QDir(home.path(QStringLiteral("Bases/Secret"))).exists());
 }
