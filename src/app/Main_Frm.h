@@ -259,6 +259,9 @@ public:
     QAction* Dxb_NewBase = nullptr;
     // F4, the menu item and the list's keys Insert, Delete, F2: the management dialog.
     void Dxb_NewBaseClick();
+    // The same dialog as a notebook picker: Title shown, Ok reads "Déplacer vers...". True and
+    // Name = the chosen notebook when the user confirmed.
+    bool PickNotebook(const QString& title, QString& name);
 
 signals:
     // The start-up timer has run: the first note is shown.

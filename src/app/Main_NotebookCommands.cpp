@@ -115,3 +115,8 @@ void TFrm_Main::Dxb_NewBaseClick() {
     LoadSelectedNote(true);
     RefreshCommands();
 }
+
+bool TFrm_Main::PickNotebook(const QString& title, QString& name) {
+    TMainNotebookHost host(*this);
+    return ShowNotebookManager(this, host, name, title);
+}

@@ -85,13 +85,14 @@ TFrm_CreaBase::TFrm_CreaBase(QWidget* owner, std::function<bool()> askProtection
     Nbt_Ok = buttons->addButton(QString::fromUtf16(T::Ok), QDialogButtonBox::ActionRole);
     Nbt_Ok->setObjectName(QStringLiteral("Nbt_Ok"));
     Nbt_Ok->setEnabled(false);
+    // Enter in a field presses Ok (while it is enabled).
+    Nbt_Ok->setDefault(true);
     Button2 = buttons->addButton(QString::fromUtf16(T::Cancel), QDialogButtonBox::RejectRole);
     Button2->setObjectName(QStringLiteral("Button2"));
     column->addWidget(buttons);
 
     connect(Nbt_Ok, &QPushButton::clicked, this, &TFrm_CreaBase::Nbt_OkClick);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Chp_Pg, &QLineEdit::returnPressed, this, &TFrm_CreaBase::Nbt_OkClick);
     connect(Nbt_Date, &QPushButton::clicked, this, &TFrm_CreaBase::Nbt_DateClick);
     connect(Chp_Prot, &QCheckBox::clicked, this, &TFrm_CreaBase::Chp_ProtClick);
     connect(Chp_Load, &QCheckBox::clicked, this, [this] { Chp_LoadClick(); });

@@ -41,6 +41,8 @@ TFrm_Rename::TFrm_Rename(QWidget* owner, const QString& oldName, int kind)
     Nbt_Ok = new QPushButton(QString::fromUtf16(T::Ok), this);
     Nbt_Ok->setObjectName(QStringLiteral("Nbt_Ok"));
     Nbt_Ok->setEnabled(false);
+    // Enter in a field presses Ok (while it is enabled).
+    Nbt_Ok->setDefault(true);
     Button2 = new QPushButton(QString::fromUtf16(T::Cancel), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     buttons->addWidget(Nbt_Ok);
@@ -48,7 +50,6 @@ TFrm_Rename::TFrm_Rename(QWidget* owner, const QString& oldName, int kind)
     column->addLayout(buttons);
     connect(Nbt_Ok, &QPushButton::clicked, this, &TFrm_Rename::Nbt_OkClick);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Chp_BkPg, &QLineEdit::returnPressed, this, &TFrm_Rename::Nbt_OkClick);
 
     Tmr_Ok = new TLuThreadTimer(this);
     Tmr_Ok->SetInterval(50);

@@ -94,6 +94,17 @@ TEST_F(NotebookManagerTest, NameFieldsRefuseTakenAndReservedNamesInAnyCase) {
         rename.Tmr_OkTimer();
         EXPECT_EQ(rename.Nbt_Ok->isEnabled(), c.ok) << c.typed;
     }
+    // Enter presses Ok, once it is enabled.
+    rename.show();
+    rename.Chp_BkPg->setFocus();
+    rename.Chp_BkPg->setText(QStringLiteral("alpha"));
+    QTest::keyClick(rename.Chp_BkPg, Qt::Key_Return);
+    EXPECT_TRUE(rename.isVisible());
+    rename.Chp_BkPg->setText(QStringLiteral("Gamma"));
+    rename.Tmr_OkTimer();
+    QTest::keyClick(rename.Chp_BkPg, Qt::Key_Return);
+    EXPECT_EQ(rename.result(), QDialog::Accepted);
+    EXPECT_EQ(rename.NewName(), QStringLiteral("Gamma"));
     // Forbidden characters never reach the field; Ok strips what a paste left.
     create.Chp_Book->clear();
     QTest::keyClicks(create.Chp_Book, "No;te.s:1");
@@ -267,7 +278,7 @@ TEST_F(NotebookManagerTest, ProtectingTheOpenNotebookReloadsItsNoteAndCountsFail
                     .contains(QStringLiteral("texte un caché")));
 }
 
-TEST_F(NotebookManagerTest, ListKeysOpenTheDialogAndAProtectedNotebookAsksThePassword) {
+TEST_F(NotebookManagerTest, ListKeysPasswordQuestionsAndThePicker) {
     DefinePassword(QStringLiteral("Clé"));
     start();
     dialogs->QueueText(QStringLiteral("Secret"));
@@ -284,4 +295,23 @@ TEST_F(NotebookManagerTest, ListKeysOpenTheDialogAndAProtectedNotebookAsksThePas
     EXPECT_TRUE(shown.contains(QStringLiteral("TFrm_CtrlMdp")));
     EXPECT_FALSE(shown.contains(QStringLiteral("DLGBTN"))); // no choice without the password
     EXPECT_TRUE(QDir(home.path(QStringLiteral("Bases/Secret"))).exists());
+
+    // The picker of the chapter move: only choosing, by its own caption.
+    dialogs->QueueText(QStringLiteral("Beta"));
+    dialogs->QueueClick(QStringLiteral("Déplacer vers..."));
+    QString chosen;
+    EXPECT_TRUE(main->PickNotebook(QStringLiteral("Déplacer le chapitre vers"), chosen));
+    EXPECT_EQ(chosen, QStringLiteral("Beta"));
+    EXPECT_EQ(dialogs->Last().Buttons, (QStringList{"Déplacer vers...", "Nouveau", "Quitter"}));
+
+    // Checking "Potéger le bloc-notes" asks the password; refused, the box is unchecked.
+    dialogs->Clear();
+    dialogs->QueueClick(QStringLiteral("Nouveau"));
+    dialogs->Queue(CreaBaseScriptAnswer(QStringLiteral("Clair"), QString(), QString(), true));
+    dialogs->QueueEscape(); // the password refused
+    dialogs->QueueEscape();
+    pressF4();
+    EXPECT_TRUE(dialogsShown().contains(QStringLiteral("TFrm_CtrlMdp")));
+    EXPECT_EQ(status(QStringLiteral("Clair")), QString());
+    EXPECT_EQ(OrderLines(home, QStringLiteral("Clair")), QStringList{"Chapitre 1;Note 1;.rtf"});
 }
