@@ -178,4 +178,6 @@ inline constexpr char16_t HelpCtrlSave[] =
     u"Les notes sont enregistrées automatiquement dès que vous quittez la note, changez "
     u"de programme ou lancez une commande.\n"
     u"Ce bouton n'est qu'une mesure de sécurité : il enregistre la note tout de suite.";
+// Notebook management.
+inline constexpr char16_t NewBase[] = u"Gestion des bloc-notes : créer, renommer... ( F4 )";
 } // namespace AppTexts

@@ -7,6 +7,7 @@
 //   Main_Status.cpp     keys, status bar, tray, application focus, context help, colours
 //   Main_Options.cpp    the option switches and the menus' opening rules
 //   Main_Notebooks.cpp  the notebook list, opening and switching notebooks
+//   Main_NotebookCommands.cpp  the notebook management dialog and its effects on the window
 //   Main_Chapters.cpp   the chapter/note tree and its buttons
 //   Main_Commands.cpp   which commands are offered (RefreshCommands)
 //   Main_Editor.cpp     loading, saving and exporting the shown note, the editor's bar
@@ -254,6 +255,14 @@ public:
     // notebook says so.
     bool NoteIsProtected(const QString& path) const;
 
+    // --- notebook management (Main_NotebookCommands.cpp) ---------------------------------
+    QAction* Dxb_NewBase = nullptr;
+    // F4, the menu item and the list's keys Insert, Delete, F2: the management dialog.
+    void Dxb_NewBaseClick();
+    // The same dialog as a notebook picker: Title shown, Ok reads "Déplacer vers...". True and
+    // Name = the chosen notebook when the user confirmed.
+    bool PickNotebook(const QString& title, QString& name);
+
 signals:
     // The start-up timer has run: the first note is shown.
     void StartupFinished();
@@ -283,6 +292,7 @@ private:
     void createNoteArea();
     void createTray();
     void createTimers();
+    void createNotebookCommands();
     void applyStartupHints();
     void applySkinFile();
     QAction* newAction(const QString& name, const QString& caption,

@@ -7,6 +7,7 @@
 #include "MainStatusBar.h"
 #include "Main_Frm.h"
 #include "NoteEditor.h"
+#include "NotebookGrid.h"
 #include "NotebookList.h"
 #include "PanelLu.h"
 #include "RTabRuler.h"
@@ -140,6 +141,7 @@ void TFrm_Main::createLayout() {
     setCentralWidget(central);
     createLeftSide();
     createNoteArea();
+    createNotebookCommands();
     row->addWidget(Pan_Bk);
     row->addWidget(Pan_Base, 1);
 
@@ -251,28 +253,8 @@ void TFrm_Main::createLeftSide() {
     auto* listLayout = NewColumn(Pan_List->Content());
     Dbg_LB = new TdxDBGridLu(Pan_List->Content());
     Dbg_LB->setObjectName(QStringLiteral("Dbg_LB"));
-    Dbg_LB->AddColumn(TLuGridColumn(LbPatBook, {}, false));
-    TLuGridColumn name(LbKurBook);
-    name.Width = 170;
-    Dbg_LB->AddColumn(name);
-    Dbg_LB->AddColumn(TLuGridColumn(LbProtBook, {}, false, TLuFieldKind::Integer));
-    TLuGridColumn status(LbProtLib);
-    status.Width = 60;
-    Dbg_LB->AddColumn(status);
-    Dbg_LB->AddColumn(TLuGridColumn(QStringLiteral("RecId"), {}, false, TLuFieldKind::AutoInc));
+    SetupNotebookGrid(Dbg_LB, &Memd_LB, QString(), QString());
     Dbg_LB->SetShowHeader(false);
-    Dbg_LB->SetSortColumn(1, Qt::AscendingOrder);
-    Dbg_LB->HeaderSorting = false;
-    Dbg_LB->IncSearchField = LbKurBook;
-    Dbg_LB->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ApplyListDefaults(Dbg_LB->LuAddOn, LuColors::Window);
-    Dbg_LB->OnCustomDrawCell = [](TdxDBGridLu* grid, TLuNode node, int, TLuCellStyle& style) {
-        if (grid->GetNodeValue(node, LbProtBook).toInt() == 1) {
-            style.Font.setUnderline(true);
-            style.TextColor = ColorFromTColor(4210816);
-        }
-    };
-    Dbg_LB->SetDataSet(&Memd_LB);
     SetHintLu(Dbg_LB, Text(T::NotebookListHint) + u'|' + Text(T::HelpNotebookList));
     listLayout->addWidget(Dbg_LB);
     column->addWidget(Pan_List);

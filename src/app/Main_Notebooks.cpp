@@ -4,10 +4,12 @@
 #include "MainStatusBar.h"
 #include "Main_Frm.h"
 #include "MdpGuard.h"
+#include "NotebookGrid.h"
 #include "NotebookList.h"
 #include "SizePanelLu.h"
 #include "StoreLayout.h"
 #include "TextUtils.h"
+#include "WindowUtils.h"
 #include "dxDBGridLu.h"
 
 #include <QApplication>
@@ -16,17 +18,6 @@
 #include <QToolBar>
 
 namespace T = AppTexts;
-
-namespace {
-// The hourglass for the life of the object.
-class THourglass {
-public:
-    THourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~THourglass() { QApplication::restoreOverrideCursor(); }
-    THourglass(const THourglass&) = delete;
-    THourglass& operator=(const THourglass&) = delete;
-};
-} // namespace
 
 int TFrm_Main::FocusedNotebookRow() const {
     if (Dbg_LB->IsGridEmpty()) return -1;
@@ -41,18 +32,9 @@ bool TFrm_Main::FocusedNotebookProtected() const {
 int TFrm_Main::LoadNotebookList(const QString& name) {
     const int saved = Tag;
     Tag = 0;
-    Dbg_LB->BeginUpdate();
-    const TNotebookListLoad load = ::LoadNotebookList(Memd_LB, name);
-    listVisibleRows_ = qMax(0, Dbg_LB->VisibleRowCount() - 1);
-    if (load.Count > 0) {
-        if (load.FocusRecid < 0)
-            Dbg_LB->GoToFirstDataRow();
-        else
-            Dbg_LB->LocateAtOffset(QStringLiteral("RecId"), load.FocusRecid, listVisibleRows_);
-    }
-    Dbg_LB->EndUpdate();
+    const int count = LoadNotebookGrid(Dbg_LB, Memd_LB, name, &listVisibleRows_);
     Tag = saved;
-    return load.Count;
+    return count;
 }
 
 void TFrm_Main::ReloadNotebookList(const QString& name) {

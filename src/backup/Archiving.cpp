@@ -30,7 +30,7 @@ TNotebookResult RemoveNotebookAndBackups(const QString& name, bool archive,
     request.Name = name;
     request.Archive = archive;
     request.CurrentNotebook = currentNotebook;
-    request.Archiver = [](const QString& dir, const QString& n) { ArchiveNotebook(dir, n); };
+    request.Archiver = ArchiveNotebook;
     request.CommentReader = ReadArchiveComment;
     return RemoveNotebook(request);
 }

@@ -1,6 +1,7 @@
 #include "NameRules.h"
 
 #include "PathUtils.h"
+#include "ProgramFolders.h"
 #include "StoreLayout.h"
 #include "Store_Texts.h"
 #include "TextUtils.h"
@@ -26,19 +27,41 @@ QString CleanTypedName(const QString& text) {
     return TrimLu(StripChars(text, StoreForbiddenChars()));
 }
 
-bool NewNotebookNameOk(const QString& text) {
-    const QString name = CleanTypedName(text);
-    if (!usable(name)) return false;
-    if (SameTextLu(name, QString::fromUtf16(StoreTexts::WholeBaseBackup)) ||
-        SameTextLu(name, QString::fromUtf16(StoreTexts::WholeBase)))
-        return false;
+bool IsReservedNotebookName(const QString& name) {
+    // Names of the whole-base backups, of the user manual and of the program's own folders.
+    const QStringList reserved = {QString::fromUtf16(StoreTexts::WholeBaseBackup),
+                                  QString::fromUtf16(StoreTexts::WholeBase),
+                                  QString::fromUtf16(StoreTexts::UserManual),
+                                  LastDirName(BasesDir()),
+                                  LastDirName(ArchiveDir()),
+                                  LastDirName(DatasDir()),
+                                  LastDirName(HelpDir()),
+                                  LastDirName(PrintDir()),
+                                  LastDirName(TempDir()),
+                                  QStringLiteral("Backups"),
+                                  QStringLiteral("Manual"),
+                                  QStringLiteral("AppSkins")};
+    for (const QString& r : reserved)
+        if (SameTextLu(name, r)) return true;
+    return false;
+}
+
+namespace {
+// A cleaned name no notebook, archive or reserved name takes.
+bool notebookNameFree(const QString& name) {
+    if (!usable(name) || IsReservedNotebookName(name)) return false;
     if (EntryExistsNoCase(ArchiveDir(), name + QStringLiteral(".hzp"))) return false;
     return !NameOrStemTaken(BasesDir(), name);
+}
+} // namespace
+
+bool NewNotebookNameOk(const QString& text) {
+    return notebookNameFree(CleanTypedName(text));
 }
 
 bool RenameNotebookNameOk(const QString& oldName, const QString& text) {
     const QString name = CleanTypedName(text);
-    return usable(name) && !SameTextLu(name, oldName) && !EntryExistsNoCase(BasesDir(), name);
+    return !SameTextLu(name, oldName) && notebookNameFree(name);
 }
 
 bool NewChapterNamesOk(const QString& notebookDir, const QString& chapter, const QString& note) {

@@ -12,12 +12,13 @@ QString StoreForbiddenChars();
 // The text without those characters, trimmed at both ends.
 QString CleanTypedName(const QString& text);
 
-// New notebook: not blank, not archived (Archivage/<name>.hzp), neither "BasePlumo" nor
-// "Base complête" in any case, and no folder or file of Bases/ called the name alone or the
-// name followed by an extension.
+// Names no notebook may take, in any case: "BasePlumo" and "Base complête" (whole-base
+// backups), the user manual's, and the program's own folders.
+bool IsReservedNotebookName(const QString& name);
+// New notebook: not blank, not archived (Archivage/<name>.hzp), not reserved, and no folder
+// or file of Bases/ called the name alone or the name followed by an extension.
 bool NewNotebookNameOk(const QString& text);
-// Rename notebook: not blank, differs from the old name without regard to case, and no
-// Bases/<text> exists.
+// Rename notebook: as a new notebook, and differs from the old name without regard to case.
 bool RenameNotebookNameOk(const QString& oldName, const QString& text);
 // New chapter: chapter and note not blank, no folder notebookDir/<chapter> yet.
 bool NewChapterNamesOk(const QString& notebookDir, const QString& chapter, const QString& note);

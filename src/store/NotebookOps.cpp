@@ -41,7 +41,7 @@ QList<TListedNotebook> listedNotebooks() {
 
 TStoreResult CreateNotebook(const TNewNotebook& request) {
     const QString name = request.Name;
-    if (!IsSafeStoreName(name) || EntryExistsNoCase(BasesDir(), name))
+    if (!IsSafeStoreName(name) || CleanTypedName(name) != name || !NewNotebookNameOk(name))
         return StoreFailure(ErrBadName, name);
     const TNotebookRef notebook = TNotebookRef::Named(name);
     const QString chapter =
@@ -70,8 +70,8 @@ TNotebookResult RenameNotebook(const QString& oldName, const QString& newName, b
     TNotebookResult r;
     r.Name = oldName;
     const QString oldDir = NotebookFolder(oldName);
-    if (!IsSafeStoreName(oldName) || !IsSafeStoreName(newName) || !QFileInfo(oldDir).isDir() ||
-        IsUserManual(oldName)) {
+    if (!IsSafeStoreName(oldName) || !QFileInfo(oldDir).isDir() || IsUserManual(oldName) ||
+        !RenameNotebookNameOk(oldName, newName) || CleanTypedName(newName) != newName) {
         r.Error = StoreFailure(ErrBadName, newName).Error;
         return r;
     }
@@ -112,8 +112,13 @@ TNotebookResult RemoveNotebook(const TRemoveNotebook& request) {
     while (place < list.size() && !SameTextLu(list[place].Name, request.Name))
         ++place;
 
+    // Without its archive the notebook stays where it is, its settings and backups with it.
+    if (request.Archive && !request.Archiver(dir, request.Name)) {
+        r.Error = StoreFailure(ErrArchive, ArchiveDir() + request.Name).Error;
+        r.NextNotebook = request.CurrentNotebook;
+        return r;
+    }
     r.DefaultCleared = ForgetNotebookInSettings(request.Name, true).DefaultCleared;
-    if (request.Archive) request.Archiver(dir, request.Name);
     if (request.CommentReader) {
         const QStringList backups = ListFiles(BackupFolder(), QStringLiteral("*.hzp"));
         for (qsizetype i = backups.size() - 1; i >= 0; --i)

@@ -29,14 +29,15 @@ struct TNotebookResult {
     QString Error;
 };
 
-// Renames the notebook's folder (never the user manual's). When it is the open notebook (IsOpen)
+// Renames the notebook's folder (never the user manual's) to a name RenameNotebookNameOk
+// accepts. When it is the open notebook (IsOpen)
 // and not protected, `Base` becomes the new name; a `Base` still naming the old name is cleared
 // with `DefNote`; a `DefBase` naming it is cleared.
 TNotebookResult RenameNotebook(const QString& oldName, const QString& newName, bool isOpen);
 
 // Writes Bases/<name>/ into Archivage/<name>.hzp with the notebook's name as comment
-// (replacing an archive of that name).
-using TArchiveWriter = std::function<void(const QString& notebookDir, const QString& name)>;
+// (replacing an archive of that name); false when the archive could not be written.
+using TArchiveWriter = std::function<bool(const QString& notebookDir, const QString& name)>;
 // The comment of a backup archive.
 using TArchiveCommentReader = std::function<QString(const QString& archivePath)>;
 
@@ -47,7 +48,8 @@ struct TRemoveNotebook {
     TArchiveWriter Archiver;             // required to archive
     TArchiveCommentReader CommentReader; // when given, the notebook's backups go too
 };
-// Clears the settings keys that name the notebook, archives it when asked, sends its
+// Archives the notebook when asked (a failed archive changes nothing and is the Error), clears
+// the settings keys that name it, sends its
 // backups (archives of the backup folder whose comment is its name, without regard to case)
 // and then its folder to the trash. NextNotebook: when the removed notebook was the open
 // one, the notebook that follows it in the list (else the one before) when that one is not

@@ -31,5 +31,7 @@ inline constexpr char16_t ErrSameChapter[] = u"La note est déjà dans le chapit
 inline constexpr char16_t ErrNoNeighbour[] = u"Aucune note dans cette direction";
 inline constexpr char16_t ErrSettings[] = u"Les réglages n'ont pas pu être enregistrés dans §0";
 inline constexpr char16_t ErrMarker[] = u"Le marqueur du bloc-notes n'a pas pu être écrit : §0";
+inline constexpr char16_t ErrArchive[] =
+    u"L'archive du bloc-notes n'a pas pu être écrite : §0.hzp\nLe bloc-notes est conservé.";
 inline constexpr char16_t ErrNoArchiver[] = u"L'archivage n'est pas disponible";
 } // namespace StoreTexts

@@ -5,11 +5,22 @@
 // Hints: a control's hint "short|long" is kept in its dynamic property "Hint" (SetHintLu);
 // without it the tool tip counts as the hint. Help contexts are kept in the dynamic
 // property "HelpContext" (0 or missing: none).
+#include <QCursor>
+#include <QGuiApplication>
 #include <QPoint>
 #include <QString>
 #include <functional>
 
 class QWidget;
+
+// The hourglass cursor for the life of the object.
+class THourglass {
+public:
+    THourglass() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~THourglass() { QGuiApplication::restoreOverrideCursor(); }
+    THourglass(const THourglass&) = delete;
+    THourglass& operator=(const THourglass&) = delete;
+};
 
 // Gives Control the focus once it can take it: nothing when the application is not active
 // or the control already has the focus; otherwise up to 21 times, waits Milliseconds

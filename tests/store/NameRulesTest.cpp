@@ -29,7 +29,9 @@ TEST_F(NameRulesTest, NewNotebookNames) {
         {"Ancien", false},        {"ancien", false},
         {"BasePlumo", false},     {"baseplumo", false},
         {"Base complête", false}, {"BASE COMPLÊTE", false},
-        {"Pers", true},           {"Per.so", false}, // "Perso" once cleaned
+        {"Pers", true},           {"Per.so", false},    // "Perso" once cleaned
+        {"user manual", false},   {"ARCHIVAGE", false}, // the manual, a program folder
+        {"Bases", false},         {"Backups", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NewNotebookNameOk(QString::fromUtf8(c.name)), c.ok) << c.name;
@@ -42,6 +44,10 @@ TEST_F(NameRulesTest, RenameAndChapterAndNoteNames) {
     EXPECT_FALSE(RenameNotebookNameOk("Perso", "perso"));
     EXPECT_FALSE(RenameNotebookNameOk("Perso", "TRAVAIL"));
     EXPECT_FALSE(RenameNotebookNameOk("Perso", " "));
+    // Validated like a creation: archived or reserved names in any case.
+    home.writeFile(QStringLiteral("Archivage/Ancien.hzp"), "");
+    for (const char* taken : {"ancien", "BASEPLUMO", "base complête", "User Manual", "bases"})
+        EXPECT_FALSE(RenameNotebookNameOk("Perso", QString::fromUtf8(taken))) << taken;
 
     EXPECT_TRUE(NewChapterNamesOk(nb.Dir, "Autre", "Première"));
     EXPECT_FALSE(NewChapterNamesOk(nb.Dir, "chap", "Première")); // exists but for case

@@ -73,6 +73,9 @@ TEST_F(NotebookOpsTest, RenameMovesTheFolderAndTheSettingsThatNameIt) {
     EXPECT_FALSE(RenameNotebook("Jeux", "travail", false).Ok); // exists but for case
     makeNotebook("User Manual", {});
     EXPECT_FALSE(RenameNotebook("User Manual", "Aide", false).Ok);
+    // Reserved names: a notebook called so would pass for a whole-base backup.
+    EXPECT_FALSE(RenameNotebook("Jeux", "base complête", false).Ok);
+    EXPECT_FALSE(RenameNotebook("Jeux", "Ar.chivage", false).Ok);
     EXPECT_TRUE(QDir(NotebookFolder("Jeux")).exists());
 }
 
@@ -92,7 +95,10 @@ TEST_F(NotebookOpsTest, RemoveArchivesOrDeletesAndChoosesTheNextNotebook) {
     req.Name = "Beta";
     req.Archive = true;
     req.CurrentNotebook = "Beta";
-    req.Archiver = [&](const QString& dir, const QString& name) { archived << dir << name; };
+    req.Archiver = [&](const QString& dir, const QString& name) {
+        archived << dir << name;
+        return true;
+    };
     req.CommentReader = [](const QString& path) {
         return QString::fromUtf8(TestHome::readFile(path));
     };
@@ -132,6 +138,27 @@ TEST_F(NotebookOpsTest, RemoveArchivesOrDeletesAndChoosesTheNextNotebook) {
     noWriter.Archive = true;
     EXPECT_FALSE(RemoveNotebook(noWriter).Ok);
     EXPECT_TRUE(QDir(NotebookFolder("Seul")).exists());
+}
+
+TEST_F(NotebookOpsTest, AFailedArchiveRemovesNothing) {
+    makeNotebook("Perso", {"C;n;.rtf"});
+    home.writeFile("Backups/b1.hzp", "Perso");
+    setSetting("DefBase", "Perso");
+    TRemoveNotebook req;
+    req.Name = "Perso";
+    req.Archive = true;
+    req.CurrentNotebook = "Perso";
+    req.Archiver = [](const QString&, const QString&) { return false; };
+    req.CommentReader = [](const QString& path) {
+        return QString::fromUtf8(TestHome::readFile(path));
+    };
+    const TNotebookResult r = RemoveNotebook(req);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_FALSE(r.Error.isEmpty());
+    EXPECT_EQ(r.NextNotebook, QStringLiteral("Perso"));
+    EXPECT_TRUE(QFile::exists(NotebookFolder("Perso") + "C/n.rtf"));
+    EXPECT_TRUE(QFile::exists(home.path("Backups/b1.hzp")));
+    EXPECT_EQ(setting("DefBase"), QStringLiteral("Perso"));
 }
 
 TEST_F(NotebookOpsTest, DefaultNotebookToggles) {

@@ -135,11 +135,9 @@ int RunArchive(const QStringList& args) {
     if (!IsSafeStoreName(name) || !QFileInfo(NotebookFolder(name)).isDir())
         return CliFail(QStringLiteral("bloc-notes introuvable dans %1 : %2").arg(BasesDir(), name));
     const TNotebookResult r = RemoveNotebookAndBackups(name, true, currentNotebook());
+    // A failed archive leaves the notebook, its backups and settings as they were.
     if (!r.Ok) return CliFail(r.Error);
-    const QString archive = ArchivedNotebookFile(name);
-    if (archive.isEmpty())
-        return CliFail(QStringLiteral("archive non écrite ; le bloc-notes est dans la corbeille"));
-    CliOut() << QDir::toNativeSeparators(archive) << '\n';
+    CliOut() << QDir::toNativeSeparators(NotebookArchivePath(name)) << '\n';
     return 0;
 }
 
