@@ -5,9 +5,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_PER_TARGET=${1:-30}
 ./scripts/deps.sh
+# Qt's debug checks stay on; -O1 runs the inputs about five times faster than -O0.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DPLUMO_FUZZ=ON
 cmake --build build-fuzz --target plumo_fuzzers
+# Undefined behaviour ends the run and keeps its input, as a crash does.
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 shopt -s nullglob
 found=0
 for f in build-fuzz/fuzz/fuzz_*; do

@@ -591,7 +591,13 @@ void Writer::writeBlock(const QTextBlock& block, bool inCell, bool lastInCell) {
         o.text(frag.text(), cached->symbol);
     }
     closeLink();
-    if (empty) setCharState(charState(block.charFormat()));
+    if (empty) {
+        // The mark goes out without superscript or subscript (below): an empty paragraph
+        // cannot keep them either, or it would not read back as it was written.
+        CharState mark = charState(block.charFormat());
+        mark.valign = 0;
+        setCharState(mark);
+    }
     // LibreOffice drops a paragraph mark that is still superscript or subscript.
     if (m_cur.valign) {
         o.word("nosupersub");

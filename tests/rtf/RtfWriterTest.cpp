@@ -199,6 +199,17 @@ TEST(RtfWrite, WritingWhatWeReadGivesTheSameBytes) {
     }
 }
 
+// Odd notes (found by fuzzing) whose document once wrote differently after a second read.
+TEST(RtfWrite, OddNotesAreWrittenStably) {
+    const QByteArray notes[] = {
+        QByteArray("{\\rtf\\sub\\\r"), // an empty subscript paragraph
+    };
+    for (const QByteArray& note : notes) {
+        const QByteArray first = written(note);
+        EXPECT_EQ(written(first).toStdString(), first.toStdString()) << note.toStdString();
+    }
+}
+
 // Everything the document holds survives a write and a read.
 TEST(RtfWrite, ContentAndFormattingSurviveTheRoundTrip) {
     std::vector<std::unique_ptr<QTextDocument>> docs;
