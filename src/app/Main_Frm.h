@@ -35,6 +35,7 @@ class TMainStatusBar;
 class TPanelLu;
 class TdxDBGridLu;
 class TrRuler;
+struct TStoreResult;
 
 class TFrm_Main : public QMainWindow {
     Q_OBJECT
@@ -253,6 +254,53 @@ public:
     // The note of the current table record, in protected form when its extension or the
     // notebook says so.
     bool NoteIsProtected(const QString& path) const;
+
+    // --- chapter and note commands (Main_ChapterCommands.cpp, Main_NoteCommands.cpp) ------
+    QMenu* Dxb_GesBk = nullptr; // "Chapitres"
+    QMenu* Dxb_GesPg = nullptr; // "Notes"
+    QMenu* Pop_Chap = nullptr;
+    QMenu* Pop_Pg = nullptr;
+    QAction* Dxb_NewBK = nullptr;
+    QAction* Dxb_RenameBook = nullptr;
+    QAction* Dxb_DelBook = nullptr;
+    QAction* Dxb_NotesUp = nullptr;
+    QAction* Dxb_NotesDown = nullptr;
+    QAction* Dxb_NewPage = nullptr;
+    QAction* Dxb_INSPg = nullptr;
+    QAction* Dxb_RenamePage = nullptr;
+    QAction* Dxb_ToNewBk = nullptr;
+    QAction* Dxb_DelPage = nullptr;
+    QAction* Dxb_Repare = nullptr;
+    QMenu* Dxb_Sauvegardes = nullptr;
+    QToolButton* Nbt_NHaut = nullptr;
+    QToolButton* Nbt_NBas = nullptr;
+    void createStoreCommands();
+    void RefreshStoreCommands();
+    // Keys of the tree; true when the key was used.
+    bool Dbg_BkKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void Dbg_BkDblClick();
+    void Pop_BKPopup(const QPoint& pos);
+    void Dxb_NewBKClick();
+    void Dxb_RenameBookClick();
+    void Dxb_DelBookClick();
+    void Dxb_NewPageClick();
+    void Dxb_INSPgClick();
+    void Dxb_RenamePageClick();
+    void Dxb_DelPageClick();
+    void Dxb_ToNewBkClick();
+    void Nbt_NHautClick();
+    void Nbt_NBasClick();
+    void Dxb_NotesUpClick();
+    void Dxb_NotesDownClick();
+    void Dxb_RepareClick();
+    // Writes the shown note back and forgets its path before its file is renamed, moved or
+    // removed; false (and the note held on screen) when it could not be written.
+    bool ReleaseShownNote();
+    // Reloads the tree on what the operation names and shows the selected note; a failure
+    // only reloads the note and says why.
+    void ApplyStoreResult(const TStoreResult& result);
+    // The empty-notebook question; Yes runs the new-chapter command.
+    void AskNewChapterWhenEmpty();
 
 signals:
     // The start-up timer has run: the first note is shown.

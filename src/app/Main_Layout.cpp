@@ -140,6 +140,7 @@ void TFrm_Main::createLayout() {
     setCentralWidget(central);
     createLeftSide();
     createNoteArea();
+    createStoreCommands();
     row->addWidget(Pan_Bk);
     row->addWidget(Pan_Base, 1);
 

@@ -1,0 +1,287 @@
+// The chapter and note commands of the main window, driven from their keys, menus and
+// buttons with scripted dialogs, on a small base.
+#include "App_Texts.h"
+#include "DialogTypes.h"
+#include "MainFixture.h"
+#include "NoteEditor.h"
+#include "StoreLayout.h"
+#include "Tmpfs.h"
+#include "dxDBGridLu.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+class StoreCommandsTest : public MainFixture {
+protected:
+    void SetUp() override {
+        MainFixture::SetUp();
+        MakeNotebook(home, QStringLiteral("Alpha"),
+                     {{"A", "Un", "texte un"},
+                      {"A", "Deux", "texte deux"},
+                      {"A", "Trois", "texte trois"},
+                      {"B", "Quatre", "texte quatre"},
+                      {"B", "Cinq", "texte cinq"},
+                      {"C", "Seule", "texte seule"}});
+        MakeNotebook(home, QStringLiteral("Beta"), {{"X", "Unique", "texte unique"}});
+    }
+
+    void startOn(const QString& notebook) {
+        SetStartSettings(notebook);
+        start();
+        dialogsShown();
+    }
+    QString path(const QString& chapter, const QString& page,
+                 const QString& notebook = QStringLiteral("Alpha")) {
+        return NotePath(home, notebook, {chapter, page, QString(), QStringLiteral(".rtf")});
+    }
+    QStringList lines(const QString& notebook = QStringLiteral("Alpha")) {
+        return OrderLines(home, notebook);
+    }
+    // The focused row as "chapter/page" ("chapter/" for a chapter row).
+    QString focused() const {
+        const TNoteKey key = main->FocusedNoteKey();
+        return key.Book + u'/' + (main->FocusedIsNote() ? key.Page : QString());
+    }
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(main->Dbg_Bk, Qt::Key(k), mods);
+    }
+    QAction* action(const char* name) const {
+        return main->findChild<QAction*>(QString::fromLatin1(name));
+    }
+};
+} // namespace
+
+TEST_F(StoreCommandsTest, MenusHoldTheCommandsInTheirOrder) {
+    startOn(QStringLiteral("Alpha"));
+    main->RefreshCommands();
+    const auto names = [](QMenu* menu) {
+        QStringList list;
+        for (QAction* a : menu->actions())
+            list << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+        return list.join(u' ');
+    };
+    EXPECT_EQ(names(main->Dxb_GesBk), QStringLiteral("Dxb_NewBK | Dxb_NewPage Dxb_INSPg | "
+                                                     "Dxb_RenameBook Dxb_DelBook | Dxb_NotesUp "
+                                                     "Dxb_NotesDown"));
+    EXPECT_EQ(names(main->Dxb_GesPg), QStringLiteral("Dxb_NewPage Dxb_INSPg | Dxb_RenamePage "
+                                                     "Dxb_ToNewBk | Dxb_DelPage | Dxb_Save"));
+    EXPECT_TRUE(main->Dxb_GesBk->menuAction()->isVisible());
+    EXPECT_TRUE(main->Dxb_RenamePage->isVisible());
+    EXPECT_TRUE(main->Mnu_bk->isVisible());
+
+    // Up is refused on the first note of the first chapter, down on the last of the last.
+    EXPECT_FALSE(main->Nbt_NHaut->isEnabled());
+    EXPECT_TRUE(main->Nbt_NBas->isEnabled());
+    selectNote(QStringLiteral("C"), QStringLiteral("Seule"));
+    EXPECT_TRUE(main->Nbt_NHaut->isEnabled());
+    EXPECT_FALSE(main->Nbt_NBas->isEnabled());
+
+    // On a chapter row the note items go.
+    selectNote(QStringLiteral("B"));
+    EXPECT_FALSE(main->Dxb_RenamePage->isVisible());
+    EXPECT_TRUE(main->Dxb_RenameBook->isEnabled());
+}
+
+TEST_F(StoreCommandsTest, NewChapterFromF5AndItsDialogRules) {
+    startOn(QStringLiteral("Alpha"));
+    // A name that exists in another case keeps Ok disabled: the dialog can only be left.
+    dialogs->QueueText(QStringLiteral("a\nNote"));
+    key(Qt::Key_F5);
+    EXPECT_EQ(dialogs->Last().Kind, QStringLiteral("TFrm_NewBk"));
+    EXPECT_EQ(dialogs->Last().Result, int(mrCancel));
+    EXPECT_EQ(lines().size(), 6);
+
+    // Forbidden characters and full stops are stripped.
+    dialogs->QueueText(QStringLiteral("Été.\nPremière: note"));
+    key(Qt::Key_F5);
+    EXPECT_EQ(dialogs->Last().Title, QStringLiteral("Ajouter un nouveau chapitre au bloc note..."));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("Été"), QStringLiteral("Première note"))));
+    EXPECT_EQ(lines().last(), QStringLiteral("Été;Première note;.rtf"));
+    EXPECT_EQ(focused(), QStringLiteral("Été/Première note"));
+    EXPECT_EQ(main->CurrentNoteFile, path(QStringLiteral("Été"), QStringLiteral("Première note")));
+    EXPECT_EQ(main->ChapterCount, 4);
+}
+
+TEST_F(StoreCommandsTest, FirstNoteQuestionCreatesTheChapter) {
+    QDir().mkpath(home.path(QStringLiteral("Bases/Vide")));
+    startOn(QStringLiteral("Alpha"));
+    dialogs->QueueResult(mrYes);
+    dialogs->QueueText(QStringLiteral("Début\nIdée"));
+    selectNotebook(QStringLiteral("Vide"));
+    EXPECT_EQ(dialogsShown(),
+              (QStringList{QStringLiteral("DLGMESS"), QStringLiteral("TFrm_NewBk")}));
+    EXPECT_EQ(lines(QStringLiteral("Vide")), QStringList{QStringLiteral("Début;Idée;.rtf")});
+    EXPECT_EQ(focused(), QStringLiteral("Début/Idée"));
+    EXPECT_FALSE(main->Lab_Vide->isVisible());
+}
+
+TEST_F(StoreCommandsTest, NewAndInsertedNotesTakeTheirPlaces) {
+    startOn(QStringLiteral("Alpha"));
+    // Insert before the first note of a chapter.
+    selectNote(QStringLiteral("A"), QStringLiteral("Un"));
+    dialogs->QueueText(QStringLiteral("Zéro"));
+    key(Qt::Key_Insert);
+    EXPECT_EQ(dialogs->Last().Kind, QStringLiteral("TFrm_NewPg"));
+    EXPECT_EQ(lines().mid(0, 2),
+              (QStringList{QStringLiteral("A;Zéro;.rtf"), QStringLiteral("A;Un;.rtf")}));
+    EXPECT_EQ(focused(), QStringLiteral("A/Zéro"));
+
+    // Ctrl+Insert: at the end of the chapter chosen, created when new.
+    dialogs->QueueText(QStringLiteral("Neuve\nD"));
+    key(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(lines().last(), QStringLiteral("D;Neuve;.rtf"));
+    EXPECT_EQ(focused(), QStringLiteral("D/Neuve"));
+
+    // A name taken in the chapter (any extension, any case) keeps Ok disabled.
+    dialogs->QueueText(QStringLiteral("neuve\nD"));
+    action("Dxb_NewPage")->trigger();
+    EXPECT_EQ(dialogs->Last().Result, int(mrCancel));
+    EXPECT_EQ(lines().size(), 8);
+}
+
+TEST_F(StoreCommandsTest, UpAndDownCrossChapters) {
+    startOn(QStringLiteral("Alpha"));
+    selectNote(QStringLiteral("A"), QStringLiteral("Trois"));
+    main->Nbt_NBas->click();
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("B"), QStringLiteral("Trois"))));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("A"), QStringLiteral("Trois"))));
+    EXPECT_EQ(focused(), QStringLiteral("B/Trois"));
+    EXPECT_EQ(main->CurrentNoteFile, path(QStringLiteral("B"), QStringLiteral("Trois")));
+    EXPECT_EQ(lines().indexOf(QStringLiteral("B;Trois;.rtf")) + 1,
+              lines().indexOf(QStringLiteral("B;Quatre;.rtf")));
+
+    main->Nbt_NHaut->click();
+    EXPECT_EQ(focused(), QStringLiteral("A/Trois"));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("A"), QStringLiteral("Trois"))));
+}
+
+TEST_F(StoreCommandsTest, DeletingTheLastNotesRemovesChapterAndAsksForAFirstNote) {
+    startOn(QStringLiteral("Alpha"));
+    selectNote(QStringLiteral("C"), QStringLiteral("Seule"));
+    dialogs->QueueResult(mrYes);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(dialogs->Shown().value(0).DefaultResult, int(mrNo));
+    EXPECT_FALSE(QFileInfo::exists(home.path(QStringLiteral("Bases/Alpha/C"))));
+    EXPECT_EQ(main->ChapterCount, 2);
+    EXPECT_FALSE(main->FocusedNoteKey().IsEmpty());
+
+    selectNotebook(QStringLiteral("Beta"));
+    dialogsShown();
+    dialogs->QueueResult(mrYes); // delete
+    dialogs->QueueResult(mrNo);  // no first note
+    key(Qt::Key_Delete);
+    EXPECT_EQ(dialogs->Last().Text,
+              QStringLiteral("Le bloc-notes \" Beta \" est vide...\nSouhaitez-vous créer une "
+                             "première note ?"));
+    EXPECT_TRUE(lines(QStringLiteral("Beta")).isEmpty());
+    EXPECT_TRUE(main->Lab_Vide->isVisible());
+}
+
+TEST_F(StoreCommandsTest, ChapterRenameAndDelete) {
+    startOn(QStringLiteral("Alpha"));
+    selectNote(QStringLiteral("B"), QStringLiteral("Cinq"));
+    main->Chp_Rtf->setFocus();
+    dialogs->QueueText(QStringLiteral("Bé"));
+    action("Dxb_RenameBook")->trigger();
+    EXPECT_EQ(dialogs->Last().Title, QStringLiteral("Renommer le chapitre..."));
+    EXPECT_EQ(lines().mid(3, 2),
+              (QStringList{QStringLiteral("Bé;Quatre;.rtf"), QStringLiteral("Bé;Cinq;.rtf")}));
+    EXPECT_EQ(focused(), QStringLiteral("Bé/Cinq"));
+    EXPECT_EQ(editorText().trimmed(), QStringLiteral("texte cinq"));
+
+    selectNote(QStringLiteral("A"));
+    dialogs->QueueResult(mrNo);
+    key(Qt::Key_Delete);
+    EXPECT_TRUE(QFileInfo::exists(home.path(QStringLiteral("Bases/Alpha/A"))));
+    dialogs->QueueResult(mrYes);
+    key(Qt::Key_Delete);
+    EXPECT_FALSE(QFileInfo::exists(home.path(QStringLiteral("Bases/Alpha/A"))));
+    EXPECT_EQ(focused(), QStringLiteral("Bé/Quatre"));
+}
+
+TEST_F(StoreCommandsTest, RenamedNoteKeepsWhatIsTypedAfterwards) {
+    startOn(QStringLiteral("Alpha"));
+    selectNote(QStringLiteral("A"), QStringLiteral("Deux"));
+    dialogs->QueueText(QStringLiteral("Deuxième"));
+    key(Qt::Key_F2);
+    EXPECT_EQ(dialogs->Last().Title, QStringLiteral("Renommer la note..."));
+    EXPECT_EQ(main->CurrentNoteFile, path(QStringLiteral("A"), QStringLiteral("Deuxième")));
+    type(QStringLiteral(" ajouté"));
+    selectNote(QStringLiteral("A"), QStringLiteral("Un"));
+    EXPECT_EQ(NoteFileText(path(QStringLiteral("A"), QStringLiteral("Deuxième"))).trimmed(),
+              QStringLiteral("texte deux ajouté"));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("A"), QStringLiteral("Deux"))));
+    EXPECT_EQ(lines().value(1), QStringLiteral("A;Deuxième;.rtf"));
+}
+
+TEST_F(StoreCommandsTest, FailedRenameChangesNothingAndSaysWhy) {
+    const QString dir = home.path(QStringLiteral("Bases/Alpha/R"));
+    TTmpfs disk(dir, "64k");
+    SKIP_UNLESS_MOUNTED(disk);
+    MakeNotebook(home, QStringLiteral("Alpha"), {{"R", "Figée", "texte figé"}});
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-o"), QStringLiteral("remount,ro"), dir}) != 0)
+        GTEST_SKIP() << "the tmpfs cannot be made read-only here";
+    startOn(QStringLiteral("Alpha"));
+    dialogs->QueueText(QStringLiteral("Libre"));
+    key(Qt::Key_F2);
+    const TShownDialog warning = dialogs->Last();
+    EXPECT_EQ(warning.Kind, QStringLiteral("DLGMESS"));
+    EXPECT_TRUE(warning.Text.startsWith(QStringLiteral("Opération impossible...")))
+        << warning.Text.toStdString();
+    EXPECT_TRUE(warning.Text.contains(QStringLiteral("Figée"))) << warning.Text.toStdString();
+    EXPECT_EQ(focused(), QStringLiteral("R/Figée"));
+    EXPECT_EQ(main->CurrentNoteFile, path(QStringLiteral("R"), QStringLiteral("Figée")));
+    EXPECT_EQ(editorText().trimmed(), QStringLiteral("texte figé"));
+    EXPECT_EQ(lines(), QStringList{QStringLiteral("R;Figée;.rtf")});
+}
+
+TEST_F(StoreCommandsTest, MoveToChapterAndSorts) {
+    startOn(QStringLiteral("Alpha"));
+    selectNote(QStringLiteral("A"), QStringLiteral("Un"));
+    dialogs->QueueText(QStringLiteral("B"));
+    action("Dxb_ToNewBk")->trigger();
+    EXPECT_EQ(dialogs->Last().Kind, QStringLiteral("TFrm_NewBook"));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("B"), QStringLiteral("Un"))));
+    EXPECT_EQ(focused(), QStringLiteral("B/Un"));
+
+    // B holds Un, Quatre, Cinq (order-file order); the sorts put its lines at the end.
+    dialogs->QueueResult(mrYes);
+    action("Dxb_NotesDown")->trigger();
+    EXPECT_TRUE(dialogs->Last().Text.contains(QStringLiteral("l'inverse de l'ordre")));
+    EXPECT_EQ(lines().mid(lines().size() - 3),
+              (QStringList{QStringLiteral("B;Un;.rtf"), QStringLiteral("B;Quatre;.rtf"),
+                           QStringLiteral("B;Cinq;.rtf")}));
+    dialogs->QueueResult(mrYes);
+    action("Dxb_NotesUp")->trigger();
+    EXPECT_TRUE(dialogs->Last().Text.contains(QStringLiteral("dans l'ordre alphabétique")));
+    EXPECT_EQ(lines().mid(lines().size() - 3),
+              (QStringList{QStringLiteral("B;Cinq;.rtf"), QStringLiteral("B;Quatre;.rtf"),
+                           QStringLiteral("B;Un;.rtf")}));
+    EXPECT_EQ(focused(), QStringLiteral("B/Un"));
+}
+
+TEST_F(StoreCommandsTest, RepairListsNotesFoundOnDiskAndKeepsSavingTheShownNote) {
+    startOn(QStringLiteral("Alpha"));
+    ASSERT_TRUE(QFile::copy(path(QStringLiteral("B"), QStringLiteral("Cinq")),
+                            path(QStringLiteral("B"), QStringLiteral("Copiée"))));
+    selectNote(QStringLiteral("A"), QStringLiteral("Deux"));
+    dialogs->QueueResult(mrYes);
+    main->Dxb_Repare->trigger();
+    EXPECT_EQ(dialogs->Last().DefaultResult, int(mrNo));
+    EXPECT_EQ(lines().last(), QStringLiteral("B;Copiée;.rtf"));
+    EXPECT_EQ(focused(), QStringLiteral("A/Deux"));
+    type(QStringLiteral(" réparé"));
+    selectNote(QStringLiteral("A"), QStringLiteral("Un"));
+    EXPECT_EQ(NoteFileText(path(QStringLiteral("A"), QStringLiteral("Deux"))).trimmed(),
+              QStringLiteral("texte deux réparé"));
+}
