@@ -122,6 +122,7 @@ void TFrm_Main::createStoreCommands() {
     connect(Dbg_Bk, &QWidget::customContextMenuRequested, this, &TFrm_Main::Pop_BKPopup);
     Dbg_Bk->installEventFilter(new TTreeKeys(this));
     connect(Dbg_Bk, &QAbstractItemView::doubleClicked, this, &TFrm_Main::Dbg_BkDblClick);
+    createTreeDrag();
 
     // The chapter and note items of the note bar, before the export.
     for (QAction* a : {Dxb_NewBK, Dxb_RenameBook, Dxb_NewPage, Dxb_RenamePage, Dxb_DelPage})

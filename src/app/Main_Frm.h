@@ -36,6 +36,7 @@ class TPanelLu;
 class TdxDBGridLu;
 class TrRuler;
 struct TStoreResult;
+struct TLuNode;
 
 class TFrm_Main : public QMainWindow {
     Q_OBJECT
@@ -293,6 +294,23 @@ public:
     void Dxb_NotesUpClick();
     void Dxb_NotesDownClick();
     void Dxb_RepareClick();
+    // Dragging a note in the tree (Main_TreeDrag.cpp): the note being moved, the notebook a
+    // chapter was dropped on.
+    TNoteKey DragSourceRow;
+    QString DroppedNotebook;
+    TLuThreadTimer* Tmr_Scroll = nullptr;
+    void createTreeDrag();
+    // Tree viewport mouse events while a drag may start or runs; true when used.
+    bool Dbg_BkMouse(QEvent* event);
+    void Dbg_BkDragOver(const QPoint& viewportPos);
+    void Dbg_BkDragDrop(const QPoint& viewportPos);
+    void Dbg_BkEndDrag();
+    void Tmr_ScrollTimer();
+    // The chapter of the focused row moved to DroppedNotebook (a drop on the notebook list).
+    void Dxb_MoveToBKClick();
+    // The key of a tree row; a chapter row gives its chapter only.
+    TNoteKey NodeKey(const TLuNode& node) const;
+
     // Writes the shown note back and forgets its path before its file is renamed, moved or
     // removed; false (and the note held on screen) when it could not be written.
     bool ReleaseShownNote();
@@ -323,6 +341,9 @@ private:
     bool ending_ = false;              // EndSession: the close asks nothing
     bool startSettingsWritten_ = true; // the settings changes of the start reached the file
     QPointer<TInstanceServer> instanceServer_;
+    QPoint dragStart_; // where the left button went down on a note row, else null
+    QPoint dragPos_;   // the pointer's last place over the tree during a drag
+    bool dragging_ = false;
     int listVisibleRows_ = 0;
 
     void createLayout();

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -284,4 +285,96 @@ TEST_F(StoreCommandsTest, RepairListsNotesFoundOnDiskAndKeepsSavingTheShownNote)
     selectNote(QStringLiteral("A"), QStringLiteral("Un"));
     EXPECT_EQ(NoteFileText(path(QStringLiteral("A"), QStringLiteral("Deux"))).trimmed(),
               QStringLiteral("texte deux réparé"));
+}
+
+namespace {
+class TreeDragTest : public StoreCommandsTest {
+protected:
+    QPoint rowCenter(const QString& chapter, const QString& page) const {
+        const int recid = LocateNote(main->Memd_BK, chapter, page);
+        TLuGridModel* model = main->Dbg_Bk->GridModel();
+        TLuNode node = model->NodeOfRecid(recid);
+        if (page.isEmpty()) node.Item = -1;
+        return main->Dbg_Bk->visualRect(model->IndexOf(node, 1)).center();
+    }
+    // Room for every row, so that no drop lands in the scrolling band of the edges.
+    void startTall(const QString& notebook) {
+        startOn(notebook);
+        main->resize(900, 900);
+        main->Nbt_Expand->click();
+        QCoreApplication::processEvents();
+    }
+    // Presses on From, moves by steps to To (viewport points of the tree) and releases.
+    void drag(const QPoint& from, const QPoint& to, bool release = true) {
+        QWidget* viewport = main->Dbg_Bk->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(viewport, from + (to - from) * step / 4);
+        if (release) QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    }
+};
+} // namespace
+
+TEST_F(TreeDragTest, NoteDraggedOntoANoteOfAnotherChapter) {
+    startTall(QStringLiteral("Alpha"));
+    selectNote(QStringLiteral("A"), QStringLiteral("Un"));
+    type(QStringLiteral(" glissé"));
+    drag(rowCenter(QStringLiteral("A"), QStringLiteral("Un")),
+         rowCenter(QStringLiteral("B"), QStringLiteral("Cinq")));
+    EXPECT_EQ(NoteFileText(path(QStringLiteral("B"), QStringLiteral("Un"))).trimmed(),
+              QStringLiteral("texte un glissé"));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("A"), QStringLiteral("Un"))));
+    EXPECT_EQ(lines().mid(2),
+              (QStringList{QStringLiteral("B;Quatre;.rtf"), QStringLiteral("B;Un;.rtf"),
+                           QStringLiteral("B;Cinq;.rtf"), QStringLiteral("C;Seule;.rtf")}));
+    EXPECT_EQ(focused(), QStringLiteral("B/Un"));
+    EXPECT_EQ(main->CurrentNoteFile, path(QStringLiteral("B"), QStringLiteral("Un")));
+    EXPECT_TRUE(dialogs->Shown().isEmpty());
+}
+
+TEST_F(TreeDragTest, ChapterDroppedOnTheNotebookList) {
+    startTall(QStringLiteral("Alpha"));
+    selectNote(QStringLiteral("B"), QStringLiteral("Quatre"));
+    TLuNode beta;
+    for (TLuNode n = main->Dbg_LB->GridModel()->FirstNode(); !n.IsNull();
+         n = main->Dbg_LB->GridModel()->NextInTree(n))
+        if (main->Dbg_LB->GetNodeValue(n, QStringLiteral("KurBook")).toString() == "Beta") beta = n;
+    ASSERT_FALSE(beta.IsNull());
+    const QPoint onBeta =
+        main->Dbg_LB->visualRect(main->Dbg_LB->GridModel()->IndexOf(beta, 1)).center();
+    const QPoint to =
+        main->Dbg_Bk->viewport()->mapFromGlobal(main->Dbg_LB->viewport()->mapToGlobal(onBeta));
+    dialogs->QueueResult(mrYes);
+    drag(rowCenter(QStringLiteral("B"), QStringLiteral("Quatre")), to);
+    EXPECT_EQ(dialogs->Last().Text,
+              QStringLiteral("Confirmez le déplacement du chapitre sélectionné\nvers le "
+                             "bloc-notes \" Beta \""));
+    EXPECT_EQ(lines(QStringLiteral("Beta")),
+              (QStringList{QStringLiteral("X;Unique;.rtf"), QStringLiteral("B;Quatre;.rtf"),
+                           QStringLiteral("B;Cinq;.rtf")}));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("B"), QStringLiteral("Cinq"), "Beta")));
+    EXPECT_FALSE(QFileInfo::exists(home.path(QStringLiteral("Bases/Alpha/B"))));
+    EXPECT_EQ(main->CurrentNotebook, QStringLiteral("Alpha"));
+    EXPECT_EQ(focused(), QStringLiteral("C/Seule"));
+}
+
+TEST_F(TreeDragTest, DragNearTheTopKeepsScrolling) {
+    QList<TNoteSpec> notes;
+    for (int i = 0; i < 60; ++i)
+        notes.append({QStringLiteral("L"), QStringLiteral("Note %1").arg(i, 2, 10, QChar(u'0')),
+                      QStringLiteral("t")});
+    MakeNotebook(home, QStringLiteral("Long"), notes);
+    startOn(QStringLiteral("Long"));
+    QScrollBar* bar = main->Dbg_Bk->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 10);
+    bar->setValue(bar->maximum());
+    const QPoint from = main->Dbg_Bk->visualRect(main->Dbg_Bk->indexAt(QPoint(5, 60))).center();
+    selectNote(QStringLiteral("L"),
+               main->Dbg_Bk->GetNodeValue(main->Dbg_Bk->NodeAt(from), BkPage).toString());
+    const int start = bar->value();
+    drag(from, QPoint(from.x(), 3), false);
+    // The pointer rests at the edge: the timer goes on scrolling.
+    QTRY_VERIFY_WITH_TIMEOUT(bar->value() <= start - 3, 5000);
+    QTest::keyClick(main->Dbg_Bk, Qt::Key_Escape);
+    QTest::mouseRelease(main->Dbg_Bk->viewport(), Qt::LeftButton, {}, QPoint(from.x(), 3));
 }
