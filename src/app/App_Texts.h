@@ -209,5 +209,8 @@ inline constexpr char16_t AskSortDown[] =
 inline constexpr char16_t AskRepair[] =
     u"Confirmez la réparation du bloc-notes\n\" §0 \"\n\nNe lancez cette réparation qui si vous "
     u"avez constaté l'abscence de notes\nqui devraient être listées dans les chapitres...";
+inline constexpr char16_t NoteToBk[] = u"Déplacer la note vers un autre bloc-notes...";
+inline constexpr char16_t NoteMoved[] =
+    u"La note \" §0 \" a été déplacée\nvers le chapitre \" §1 \"\ndu bloc-note \" §2 \"";
 inline constexpr char16_t OperationFailed[] = u"Opération impossible...\n§0";
 } // namespace AppTexts

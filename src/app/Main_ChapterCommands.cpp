@@ -77,6 +77,8 @@ void TFrm_Main::createStoreCommands() {
     Dxb_RenamePage->setIcon(icon(QStyle::SP_FileLinkIcon));
     Dxb_ToNewBk =
         newAction(QStringLiteral("Dxb_ToNewBk"), Text(T::ToNewBk), &TFrm_Main::Dxb_ToNewBkClick);
+    Dxb_NoteToBk =
+        newAction(QStringLiteral("Dxb_NoteToBk"), Text(T::NoteToBk), &TFrm_Main::Dxb_NoteToBkClick);
     Dxb_DelPage =
         newAction(QStringLiteral("Dxb_DelPage"), Text(T::DelPage), &TFrm_Main::Dxb_DelPageClick);
     Dxb_DelPage->setIcon(icon(QStyle::SP_TrashIcon));
@@ -103,7 +105,7 @@ void TFrm_Main::createStoreCommands() {
     Dxb_GesPg = newBarMenu(QStringLiteral("Dxb_GesPg"), Text(T::MenuNotes));
     Dxb_GesPg->addActions({Dxb_NewPage, Dxb_INSPg});
     Dxb_GesPg->addSeparator();
-    Dxb_GesPg->addActions({Dxb_RenamePage, Dxb_ToNewBk});
+    Dxb_GesPg->addActions({Dxb_RenamePage, Dxb_ToNewBk, Dxb_NoteToBk});
     Dxb_GesPg->addSeparator();
     Dxb_GesPg->addAction(Dxb_DelPage);
     Dxb_GesPg->addSeparator();
@@ -160,7 +162,7 @@ void TFrm_Main::RefreshStoreCommands() {
     }
     Dxb_GesPg->menuAction()->setEnabled(rows);
     Dxb_GesPg->menuAction()->setVisible(rows);
-    for (QAction* a : {Dxb_RenamePage, Dxb_DelPage, Dxb_ToNewBk, Dxb_INSPg}) {
+    for (QAction* a : {Dxb_RenamePage, Dxb_DelPage, Dxb_ToNewBk, Dxb_NoteToBk, Dxb_INSPg}) {
         a->setEnabled(noteShown);
         a->setVisible(noteShown);
     }
@@ -236,10 +238,14 @@ void TFrm_Main::ApplyStoreResult(const TStoreResult& result) {
             OpenNotebook(true, f.Book, offset, f.Ext, f.Page);
         if (result.FocusLastRow && TreeHasRows()) {
             TLuGridModel* model = Dbg_Bk->GridModel();
+            // The last chapter opened, on its last note.
             TLuNode last = model->FirstNode();
             for (TLuNode n = last; !n.IsNull(); n = model->NextInTree(n))
                 last = n;
-            Dbg_Bk->FocusNode(last, false);
+            if (model->IsGroupRow(last)) Dbg_Bk->SetNodeExpanded(last, true);
+            for (TLuNode n = last; !n.IsNull(); n = model->NextInTree(n))
+                last = n;
+            Dbg_Bk->FocusNode(last, true);
         }
     }
     Tag = 1;

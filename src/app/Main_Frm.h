@@ -270,6 +270,7 @@ public:
     QAction* Dxb_INSPg = nullptr;
     QAction* Dxb_RenamePage = nullptr;
     QAction* Dxb_ToNewBk = nullptr;
+    QAction* Dxb_NoteToBk = nullptr;
     QAction* Dxb_DelPage = nullptr;
     QAction* Dxb_Repare = nullptr;
     QMenu* Dxb_Sauvegardes = nullptr;
@@ -289,6 +290,7 @@ public:
     void Dxb_RenamePageClick();
     void Dxb_DelPageClick();
     void Dxb_ToNewBkClick();
+    void Dxb_NoteToBkClick();
     void Nbt_NHautClick();
     void Nbt_NBasClick();
     void Dxb_NotesUpClick();

@@ -1,10 +1,13 @@
 // The note commands of the tree: new, insert, rename, delete, up and down, move to another
 // chapter, and the sorts of a chapter's notes.
 #include "App_Texts.h"
+#include "DefBook_Frm.h"
 #include "Dialogs.h"
 #include "Main_Frm.h"
+#include "MdpGuard.h"
 #include "NewBk_Frm.h"
 #include "NoteEditor.h"
+#include "NoteFile.h"
 #include "NoteOps.h"
 #include "StoreOperation.h"
 #include "TextUtils.h"
@@ -94,6 +97,37 @@ void TFrm_Main::Dxb_ToNewBkClick() {
     Tag = 0;
     ApplyStoreResult(MoveNoteToChapter(TNotebookRef::Named(CurrentNotebook), key, chapter));
     FocusLater(Chp_Rtf, 10);
+}
+
+void TFrm_Main::Dxb_NoteToBkClick() {
+    if (Tag == 0 || !TreeHasRows() || !FocusedIsNote()) return;
+    SaveCurrentNote();
+    const TNoteKey key = FocusedNoteKey();
+    const TMdpDecision out = MdpGuard(TMdpAction::MoveNoteOut,
+                                      {.Name = key.Page,
+                                       .NoteIsCry = IsProtectedNote(CurrentNoteFile),
+                                       .NotebookProtected = NotebookProtected},
+                                      MdpCode.IsDefined(), MdpScope.Value());
+    const bool authorised = out.Verdict == TMdpVerdict::AskPassword;
+    if (authorised && !AskMdp(out.Message, out.Mode)) return;
+    QString target, chapter;
+    if (!ShowNoteNotebookDialog(this, CurrentNotebook, target, chapter)) return;
+    const TMdpDecision into = MdpGuard(TMdpAction::MoveNoteInto,
+                                       {.Name = key.Page,
+                                        .Target = target,
+                                        .TargetProtected = TNotebookRef::Named(target).Protected(),
+                                        .Authorised = authorised},
+                                       MdpCode.IsDefined(), MdpScope.Value());
+    if (into.Verdict == TMdpVerdict::AskPassword && !AskMdp(into.Message, into.Mode)) return;
+    if (!ReleaseShownNote()) return;
+    Tag = 0;
+    TStoreResult r = MoveNoteToNotebook(TNotebookRef::Named(CurrentNotebook), key, target, chapter);
+    const bool empty = r.NotebookEmpty;
+    r.NotebookEmpty = false;
+    ApplyStoreResult(r);
+    if (!r.Ok) return;
+    ShowMessageKey(this, FormatParams(Text(T::NoteMoved), QVariantList{r.Note, r.Chapter, target}));
+    if (empty) AskNewChapterWhenEmpty();
 }
 
 static void SortNotes(TFrm_Main* main, bool descending) {

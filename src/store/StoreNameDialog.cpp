@@ -23,7 +23,6 @@
 namespace T = StoreUiTexts;
 
 namespace {
-// Refuses any text holding a character that a name loses on confirmation.
 class TNameValidator : public QValidator {
 public:
     using QValidator::QValidator;
@@ -35,6 +34,13 @@ public:
     }
 };
 
+} // namespace
+
+QValidator* NewStoreNameValidator(QObject* parent) {
+    return new TNameValidator(parent);
+}
+
+namespace {
 QLineEdit* LineEditOf(QWidget* field) {
     if (auto* combo = qobject_cast<QComboBox*>(field)) return combo->lineEdit();
     return qobject_cast<QLineEdit*>(field);
@@ -97,7 +103,7 @@ QWidget* TStoreNameDialog::AddField(const QString& name, const QString& label, c
                                     const QString& dateHint) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(name);
-    edit->setValidator(new TNameValidator(edit));
+    edit->setValidator(NewStoreNameValidator(edit));
     edit->setText(text);
     edit->setMinimumWidth(303);
     addRow(edit, label, enterIsOk, std::move(dateName), dateHint);
@@ -115,7 +121,7 @@ QComboBox* TStoreNameDialog::AddComboField(const QString& name, const QString& l
     QStringList sorted = items;
     sorted.sort(Qt::CaseInsensitive);
     combo->addItems(sorted);
-    combo->lineEdit()->setValidator(new TNameValidator(combo));
+    combo->lineEdit()->setValidator(NewStoreNameValidator(combo));
     // The list is a choice, not a correction: what is typed stays as typed.
     combo->setCompleter(nullptr);
     combo->setEditText(text);

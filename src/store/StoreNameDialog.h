@@ -22,6 +22,10 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class TLuThreadTimer;
+class QValidator;
+
+// Refuses any text holding a character that a name loses on confirmation.
+QValidator* NewStoreNameValidator(QObject* parent);
 
 class TStoreNameDialog : public QDialog {
     Q_OBJECT

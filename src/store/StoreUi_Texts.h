@@ -36,4 +36,15 @@ inline constexpr char16_t NewBookInfo[] =
     u"Saisissez le nom du chapitre vers lequel la note doit être déplacée.\nCe chapitre sera "
     u"automatiquement ajouté s'il n'existe pas.";
 inline constexpr char16_t NewBookChapter[] = u"Nom du chapitre";
+
+// Move a note to another notebook.
+inline constexpr char16_t DefBookCaption[] = u"Déplacer la note vers le bloc-notes...";
+inline constexpr char16_t DefBookInfo[] =
+    u"Sélectionnez un chapitre du bloc-notes ou saisissez le nom d'un nouveau chapitre qui sera "
+    u"automatiquement créé à la validation de cet expert";
+inline constexpr char16_t DefBookNotebooks[] = u"Bloc-Notes";
+inline constexpr char16_t DefBookStatus[] = u"Statuts";
+inline constexpr char16_t DefBookChapter[] = u"Chapitre";
+inline constexpr char16_t DefBookNoChapter[] =
+    u"Vous n'avez pas indiqué vers quel chapitre du bloc-notes\nla note doit être déplacée...";
 } // namespace StoreUiTexts

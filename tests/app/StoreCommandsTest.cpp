@@ -73,8 +73,9 @@ TEST_F(StoreCommandsTest, MenusHoldTheCommandsInTheirOrder) {
     EXPECT_EQ(names(main->Dxb_GesBk), QStringLiteral("Dxb_NewBK | Dxb_NewPage Dxb_INSPg | "
                                                      "Dxb_RenameBook Dxb_DelBook | Dxb_NotesUp "
                                                      "Dxb_NotesDown"));
-    EXPECT_EQ(names(main->Dxb_GesPg), QStringLiteral("Dxb_NewPage Dxb_INSPg | Dxb_RenamePage "
-                                                     "Dxb_ToNewBk | Dxb_DelPage | Dxb_Save"));
+    EXPECT_EQ(names(main->Dxb_GesPg),
+              QStringLiteral("Dxb_NewPage Dxb_INSPg | Dxb_RenamePage "
+                             "Dxb_ToNewBk Dxb_NoteToBk | Dxb_DelPage | Dxb_Save"));
     EXPECT_TRUE(main->Dxb_GesBk->menuAction()->isVisible());
     EXPECT_TRUE(main->Dxb_RenamePage->isVisible());
     EXPECT_TRUE(main->Mnu_bk->isVisible());
@@ -269,6 +270,26 @@ TEST_F(StoreCommandsTest, MoveToChapterAndSorts) {
               (QStringList{QStringLiteral("B;Cinq;.rtf"), QStringLiteral("B;Quatre;.rtf"),
                            QStringLiteral("B;Un;.rtf")}));
     EXPECT_EQ(focused(), QStringLiteral("B/Un"));
+}
+
+TEST_F(StoreCommandsTest, NoteMovedIntoAProtectedNotebookIsProtectedThere) {
+    MakeNotebook(home, QStringLiteral("Coffre"), {{"K", "Clé", "secret", ".cry"}}, true);
+    startOn(QStringLiteral("Alpha"));
+    selectNote(QStringLiteral("C"), QStringLiteral("Seule"));
+    dialogs->QueueText(QStringLiteral("Coffre\nNouveau"));
+    action("Dxb_NoteToBk")->trigger();
+    EXPECT_EQ(
+        dialogs->Last().Text,
+        QStringLiteral("La note \" Seule \" a été déplacée\nvers le chapitre \" Nouveau \"\ndu "
+                       "bloc-note \" Coffre \""));
+    const QString moved =
+        NotePath(home, QStringLiteral("Coffre"),
+                 {QStringLiteral("Nouveau"), QStringLiteral("Seule"), {}, QStringLiteral(".cry")});
+    EXPECT_EQ(NoteFileText(moved).trimmed(), QStringLiteral("texte seule"));
+    EXPECT_EQ(lines(QStringLiteral("Coffre")).last(), QStringLiteral("Nouveau;Seule;.cry"));
+    EXPECT_FALSE(QFileInfo::exists(home.path(QStringLiteral("Bases/Alpha/C"))));
+    EXPECT_EQ(main->CurrentNotebook, QStringLiteral("Alpha"));
+    EXPECT_EQ(focused(), QStringLiteral("B/Cinq"));
 }
 
 TEST_F(StoreCommandsTest, RepairListsNotesFoundOnDiskAndKeepsSavingTheShownNote) {
