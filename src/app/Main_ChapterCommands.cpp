@@ -173,7 +173,7 @@ void TFrm_Main::RefreshStoreCommands() {
                           !model->PrevInTree(model->PrevInTree(focused)).IsNull());
     Nbt_NBas->setEnabled(noteShown && rows && FocusedIsNote() &&
                          !model->NextInTree(focused).IsNull());
-    Mnu_bk->setVisible(Mnu_bk->isVisible() || Dxb_GesBk->menuAction()->isVisible());
+    Mnu_bk->setVisible(!Mnu_bk->isHidden() || Dxb_GesBk->menuAction()->isVisible());
 }
 
 bool TFrm_Main::Dbg_BkKeyDown(int key, Qt::KeyboardModifiers modifiers) {
