@@ -147,6 +147,10 @@ void TStoreNameDialog::addRow(QWidget* field, const QString& label, bool enterIs
         grid_->addWidget(date, row, 2);
     }
     const int index = int(fields_.size());
+    // The fields come first in the tab order, then Ok and Abandonner.
+    if (!fields_.isEmpty()) QWidget::setTabOrder(fields_.last(), field);
+    QWidget::setTabOrder(field, Nbt_Ok);
+    QWidget::setTabOrder(Nbt_Ok, Nbt_Cancel);
     fields_.append(field);
     connect(LineEditOf(field), &QLineEdit::returnPressed, this, [this, enterIsOk, index] {
         if (enterIsOk || index + 1 >= fields_.size())
@@ -192,7 +196,10 @@ void TStoreNameDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     Tmr_OkTimer();
     Tmr_Ok->SetEnabled(true);
-    if (!fields_.isEmpty()) FocusLater(fields_.first(), 10);
+    if (!fields_.isEmpty()) {
+        fields_.first()->setFocus(Qt::OtherFocusReason);
+        FocusLater(fields_.first(), 10);
+    }
 }
 
 bool TStoreNameDialog::scriptedAnswer() {
