@@ -212,5 +212,7 @@ inline constexpr char16_t AskRepair[] =
 inline constexpr char16_t NoteToBk[] = u"Déplacer la note vers un autre bloc-notes...";
 inline constexpr char16_t NoteMoved[] =
     u"La note \" §0 \" a été déplacée\nvers le chapitre \" §1 \"\ndu bloc-note \" §2 \"";
+inline constexpr char16_t MovingChapter[] =
+    u"\nDéplacement du chapitre sélectionné \" §0 \"\nvers le bloc-notes \" §1 \"\n";
 inline constexpr char16_t OperationFailed[] = u"Opération impossible...\n§0";
 } // namespace AppTexts

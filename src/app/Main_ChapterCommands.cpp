@@ -292,6 +292,7 @@ void TFrm_Main::Dxb_NewBKClick() {
     if (!ShowNewChapterDialog(this, NotebookDir, chapter, note)) return;
     if (!ReleaseShownNote()) return;
     Tag = 0;
+    Dbg_Bk->FullCollapse();
     ApplyStoreResult(CreateChapter(TNotebookRef::Named(CurrentNotebook), chapter, note));
     FocusLater(Chp_Rtf, 10);
 }

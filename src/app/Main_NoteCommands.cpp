@@ -32,6 +32,7 @@ void TFrm_Main::Dxb_NewPageClick() {
     if (!ShowNewNoteDialog(this, NotebookDir, note, chapter)) return;
     if (!ReleaseShownNote()) return;
     Tag = 0;
+    Dbg_Bk->FullCollapse();
     ApplyStoreResult(CreateNote(TNotebookRef::Named(CurrentNotebook), chapter, note));
     FocusLater(Chp_Rtf, 10);
 }
@@ -95,6 +96,7 @@ void TFrm_Main::Dxb_ToNewBkClick() {
         return;
     if (!ReleaseShownNote()) return;
     Tag = 0;
+    Dbg_Bk->FullCollapse();
     ApplyStoreResult(MoveNoteToChapter(TNotebookRef::Named(CurrentNotebook), key, chapter));
     FocusLater(Chp_Rtf, 10);
 }

@@ -2,6 +2,7 @@
 // notebook list to move its chapter into that notebook. The drag is followed from the tree's
 // own mouse events (the tree holds the mouse while its button is down), so it needs nothing
 // from the display server; near the tree's top or bottom edge a timer keeps it scrolling.
+#include "App_Texts.h"
 #include "ChapterOps.h"
 #include "Dialogs.h"
 #include "LuThreadTimer.h"
@@ -9,6 +10,7 @@
 #include "MdpGuard.h"
 #include "NoteOps.h"
 #include "NotebookList.h"
+#include "Progress.h"
 #include "StoreOperation.h"
 #include "TextUtils.h"
 #include "dxDBGridLu.h"
@@ -180,5 +182,11 @@ void TFrm_Main::Dxb_MoveToBKClick() {
     }
     if (!ReleaseShownNote()) return;
     Tag = 0;
-    ApplyStoreResult(MoveChapterToNotebook(TNotebookRef::Named(CurrentNotebook), chapter, target));
+    TMessageForm* work =
+        ShowWorkMessage(this, FormatParams(QString::fromUtf16(AppTexts::MovingChapter),
+                                           QVariantList{chapter, target}));
+    const TStoreResult r =
+        MoveChapterToNotebook(TNotebookRef::Named(CurrentNotebook), chapter, target);
+    CloseWorkMessage(this, work);
+    ApplyStoreResult(r);
 }

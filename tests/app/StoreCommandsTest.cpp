@@ -367,9 +367,14 @@ TEST_F(TreeDragTest, ChapterDroppedOnTheNotebookList) {
         main->Dbg_Bk->viewport()->mapFromGlobal(main->Dbg_LB->viewport()->mapToGlobal(onBeta));
     dialogs->QueueResult(mrYes);
     drag(rowCenter(QStringLiteral("B"), QStringLiteral("Quatre")), to);
-    EXPECT_EQ(dialogs->Last().Text,
+    ASSERT_EQ(dialogs->Shown().size(), 2);
+    EXPECT_EQ(dialogs->Shown()[0].Text,
               QStringLiteral("Confirmez le déplacement du chapitre sélectionné\nvers le "
                              "bloc-notes \" Beta \""));
+    EXPECT_EQ(dialogs->Shown()[1].Kind, QStringLiteral("DLGWORKMESS"));
+    EXPECT_EQ(dialogs->Shown()[1].Text,
+              QStringLiteral("\nDéplacement du chapitre sélectionné \" B \"\nvers le bloc-notes "
+                             "\" Beta \"\n"));
     EXPECT_EQ(lines(QStringLiteral("Beta")),
               (QStringList{QStringLiteral("X;Unique;.rtf"), QStringLiteral("B;Quatre;.rtf"),
                            QStringLiteral("B;Cinq;.rtf")}));
