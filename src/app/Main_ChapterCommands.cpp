@@ -7,6 +7,8 @@
 #include "MdpGuard.h"
 #include "NewBk_Frm.h"
 #include "NoteEditor.h"
+#include "NoteFile.h"
+#include "Rtf.h"
 #include "StoreOperation.h"
 #include "SyncOrderFile.h"
 #include "TextUtils.h"
@@ -257,6 +259,15 @@ void TFrm_Main::ApplyStoreResult(const TStoreResult& result) {
     if (result.Ok && result.NotebookEmpty) AskNewChapterWhenEmpty();
 }
 
+QByteArray TFrm_Main::SourceContent(const QString& file) {
+    if (file.isEmpty()) return {};
+    // A file that cannot be read gives an empty note.
+    QByteArray content;
+    if (ReadNoteFile(*Chp_Work->document(), file)) content = RtfWrite(*Chp_Work->document());
+    Chp_Work->clear();
+    return content;
+}
+
 void TFrm_Main::AskNewChapterWhenEmpty() {
     ChapterCount = CountChapters();
     if (ChapterCount != 0) return;
@@ -288,12 +299,13 @@ static bool PassGuard(TFrm_Main* main, TMdpAction action, const TMdpContext& con
 void TFrm_Main::Dxb_NewBKClick() {
     if (Tag == 0 || CurrentNotebook.isEmpty() || CurrentNotebook == MdpOpenMarker) return;
     SaveCurrentNote();
-    QString chapter, note;
-    if (!ShowNewChapterDialog(this, NotebookDir, chapter, note)) return;
+    QString chapter, note, source;
+    if (!ShowNewChapterDialog(this, NotebookDir, chapter, note, &source)) return;
     if (!ReleaseShownNote()) return;
     Tag = 0;
     Dbg_Bk->FullCollapse();
-    ApplyStoreResult(CreateChapter(TNotebookRef::Named(CurrentNotebook), chapter, note));
+    ApplyStoreResult(
+        CreateChapter(TNotebookRef::Named(CurrentNotebook), chapter, note, SourceContent(source)));
     FocusLater(Chp_Rtf, 10);
 }
 

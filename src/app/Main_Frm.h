@@ -319,6 +319,9 @@ public:
     // Reloads the tree on what the operation names and shows the selected note; a failure
     // only reloads the note and says why.
     void ApplyStoreResult(const TStoreResult& result);
+    // The rich text of a file chosen to start a new note, read through the hidden editor;
+    // empty without a file.
+    QByteArray SourceContent(const QString& file);
     // The empty-notebook question; Yes runs the new-chapter command.
     void AskNewChapterWhenEmpty();
 

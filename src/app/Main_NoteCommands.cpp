@@ -28,12 +28,13 @@ void TFrm_Main::Dxb_NewPageClick() {
     if (Tag == 0 || CurrentNotebook.isEmpty() || CurrentNotebook == MdpOpenMarker) return;
     QString chapter = TreeHasRows() ? FocusedNoteKey().Book : QString();
     SaveCurrentNote();
-    QString note;
-    if (!ShowNewNoteDialog(this, NotebookDir, note, chapter)) return;
+    QString note, source;
+    if (!ShowNewNoteDialog(this, NotebookDir, note, chapter, &source)) return;
     if (!ReleaseShownNote()) return;
     Tag = 0;
     Dbg_Bk->FullCollapse();
-    ApplyStoreResult(CreateNote(TNotebookRef::Named(CurrentNotebook), chapter, note));
+    ApplyStoreResult(
+        CreateNote(TNotebookRef::Named(CurrentNotebook), chapter, note, SourceContent(source)));
     FocusLater(Chp_Rtf, 10);
 }
 
@@ -42,12 +43,12 @@ void TFrm_Main::Dxb_INSPgClick() {
     const TNoteKey reference = FocusedNoteKey();
     QString chapter = reference.Book;
     SaveCurrentNote();
-    QString note;
-    if (!ShowNewNoteDialog(this, NotebookDir, note, chapter)) return;
+    QString note, source;
+    if (!ShowNewNoteDialog(this, NotebookDir, note, chapter, &source)) return;
     if (!ReleaseShownNote()) return;
     Tag = 0;
-    ApplyStoreResult(
-        InsertNoteBefore(TNotebookRef::Named(CurrentNotebook), reference, chapter, note));
+    ApplyStoreResult(InsertNoteBefore(TNotebookRef::Named(CurrentNotebook), reference, chapter,
+                                      note, SourceContent(source)));
     FocusLater(Chp_Rtf, 10);
 }
 

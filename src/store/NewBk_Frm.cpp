@@ -27,34 +27,37 @@ QStringList ChapterFolders(const QString& notebookDir) {
 } // namespace
 
 bool ShowNewChapterDialog(QWidget* owner, const QString& notebookDir, QString& chapter,
-                          QString& note) {
+                          QString& note, QString* sourceFile) {
     TStoreNameDialog form(
         owner, QStringLiteral("Frm_NewBk"), Text(T::NewBkCaption), Text(T::NewBkInfo),
         [&](const QStringList& n) { return NewChapterNamesOk(notebookDir, n[0], n[1]); }, 150);
     form.AddField(QStringLiteral("Chp_Bk"), Text(T::NewBkChapter), QString(), false, ChapterDate,
                   Text(T::ChapterDateHint));
-    form.AddField(QStringLiteral("Chp_Pg"), Text(T::NewBkNote), QString(), true, NoteDate,
-                  Text(T::NoteDateHint));
+    form.AddSourcePanel(form.AddField(QStringLiteral("Chp_Pg"), Text(T::NewBkNote), QString(), true,
+                                      NoteDate, Text(T::NoteDateHint)));
     if (!form.Run()) return false;
     const QStringList names = form.Names();
     chapter = names[0];
     note = names[1];
+    if (sourceFile) *sourceFile = form.SourceFile();
     return true;
 }
 
-bool ShowNewNoteDialog(QWidget* owner, const QString& notebookDir, QString& note,
-                       QString& chapter) {
+bool ShowNewNoteDialog(QWidget* owner, const QString& notebookDir, QString& note, QString& chapter,
+                       QString* sourceFile) {
     TStoreNameDialog form(
         owner, QStringLiteral("Frm_NewPg"), Text(T::NewPgCaption), Text(T::NewPgInfo),
         [&](const QStringList& n) { return NewNoteNamesOk(notebookDir, n[1], n[0]); }, 150);
-    form.AddField(QStringLiteral("Chp_Pg"), Text(T::NewPgNote), QString(), true, NoteDate,
-                  Text(T::NoteDateHint));
+    QWidget* noteField = form.AddField(QStringLiteral("Chp_Pg"), Text(T::NewPgNote), QString(),
+                                       true, NoteDate, Text(T::NoteDateHint));
     form.AddComboField(QStringLiteral("Chp_Bk"), Text(T::NewPgChapter), ChapterFolders(notebookDir),
                        chapter, true, ChapterDate, Text(T::ChapterDateHint));
+    form.AddSourcePanel(noteField);
     if (!form.Run()) return false;
     const QStringList names = form.Names();
     note = names[0];
     chapter = names[1];
+    if (sourceFile) *sourceFile = form.SourceFile();
     return true;
 }
 

@@ -5,12 +5,15 @@
 
 class QWidget;
 
-// `TFrm_NewBk`: a new chapter and its first note (fields: chapter, note).
+// `TFrm_NewBk`: a new chapter and its first note (fields: chapter, note). SourceFile, when
+// given, receives the file chosen to start the note (empty when none).
 bool ShowNewChapterDialog(QWidget* owner, const QString& notebookDir, QString& chapter,
-                          QString& note);
+                          QString& note, QString* sourceFile = nullptr);
 
-// `TFrm_NewPg`: a new note and its chapter, starting on Chapter (fields: note, chapter).
-bool ShowNewNoteDialog(QWidget* owner, const QString& notebookDir, QString& note, QString& chapter);
+// `TFrm_NewPg`: a new note and its chapter, starting on Chapter (fields: note, chapter); the
+// file chosen to start the note as above.
+bool ShowNewNoteDialog(QWidget* owner, const QString& notebookDir, QString& note, QString& chapter,
+                       QString* sourceFile = nullptr);
 
 // `TFrm_NewBook`: the chapter a note moves to, starting on Chapter (field: chapter). Ok is
 // refused for the name of the open notebook.

@@ -6,6 +6,7 @@
 #include "LuThreadTimer.h"
 #include "MessageForm_Frm.h"
 #include "NameRules.h"
+#include "NoteSourcePanel.h"
 #include "Pause.h"
 #include "StoreUi_Texts.h"
 #include "WindowUtils.h"
@@ -65,6 +66,7 @@ TStoreNameDialog::TStoreNameDialog(QWidget* owner, const QString& name, const QS
     setObjectName(name);
     setWindowTitle(caption);
     auto* column = new QVBoxLayout(this);
+    column_ = column;
     Lab_Info = new QLabel(message, this);
     Lab_Info->setObjectName(QStringLiteral("Lab_Info"));
     Lab_Info->setWordWrap(true);
@@ -160,6 +162,16 @@ void TStoreNameDialog::addRow(QWidget* field, const QString& label, bool enterIs
     });
 }
 
+TNoteSourcePanel* TStoreNameDialog::AddSourcePanel(QWidget* noteField) {
+    source_ = new TNoteSourcePanel(this, LineEditOf(noteField));
+    column_->insertWidget(column_->count() - 1, source_);
+    return source_;
+}
+
+QString TStoreNameDialog::SourceFile() const {
+    return source_ ? source_->SourceFile() : QString();
+}
+
 QStringList TStoreNameDialog::Names() const {
     QStringList names;
     for (const QWidget* field : fields_)
@@ -170,6 +182,9 @@ QStringList TStoreNameDialog::Names() const {
 void TStoreNameDialog::SetTexts(const QStringList& texts) {
     for (int i = 0; i < texts.size() && i < fields_.size(); ++i)
         SetFieldText(fields_[i], texts[i]);
+    const QString file = texts.value(fields_.size());
+    if (source_ && !file.isEmpty() && !source_->Choose(file))
+        TDialogResponder::Instance().Complain(QStringLiteral("cannot read \"%1\"").arg(file));
 }
 
 bool TStoreNameDialog::NamesOk() const {

@@ -7,7 +7,8 @@
 //
 // Scripted (DialogResponder.h), the dialog is built but not shown and recorded with "T" and its
 // object name as Kind ("TFrm_NewBk") and its message as Text. Answers:
-//     Text   the fields' texts, one line each in the dialog's field order, then Ok
+//     Text   the fields' texts, one line each in the dialog's field order (then the file that
+//            starts the note, when the dialog has that panel), then Ok
 //     Default / Click "Ok" / Result mrOk   Ok with the fields as they start
 //     Escape / Close / Click "Abandonner" / Result mrCancel   cancelled
 // Ok that its rule refuses cancels the dialog (the user could only abandon). The recorded
@@ -22,7 +23,9 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class TLuThreadTimer;
+class TNoteSourcePanel;
 class QValidator;
+class QVBoxLayout;
 
 // Refuses any text holding a character that a name loses on confirmation.
 QValidator* NewStoreNameValidator(QObject* parent);
@@ -53,6 +56,12 @@ public:
                              std::function<QString()> dateName = {},
                              const QString& dateHint = QString());
 
+    // The panel choosing a file that starts the note of NoteField (Pan_Note), below the
+    // fields. Scripted, a line after the fields' lines names that file.
+    TNoteSourcePanel* AddSourcePanel(QWidget* noteField);
+    // The chosen file; empty without a panel or when none is chosen.
+    QString SourceFile() const;
+
     // The cleaned texts of the fields, in order.
     QStringList Names() const;
     void SetTexts(const QStringList& texts);
@@ -66,7 +75,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QVBoxLayout* column_;
     QGridLayout* grid_;
+    TNoteSourcePanel* source_ = nullptr;
     QList<QWidget*> fields_;
     TNamesRule rule_;
 

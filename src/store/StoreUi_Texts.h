@@ -47,4 +47,11 @@ inline constexpr char16_t DefBookStatus[] = u"Statuts";
 inline constexpr char16_t DefBookChapter[] = u"Chapitre";
 inline constexpr char16_t DefBookNoChapter[] =
     u"Vous n'avez pas indiqué vers quel chapitre du bloc-notes\nla note doit être déplacée...";
+
+// Initialising a new note from a file.
+inline constexpr char16_t LoadFromFile[] =
+    u"   Initialiser la note avec le contenu d'un fichier texte";
+inline constexpr char16_t LoadDialogTitle[] = u"Charger le texte de la note depuis un fichier...";
+inline constexpr char16_t LoadDialogFilter[] = u"Fichiers texte (*.* *.rtf *.txt *.csv *.pas)";
+inline constexpr char16_t LookHint[] = u"Voir le contenu du fichier";
 } // namespace StoreUiTexts

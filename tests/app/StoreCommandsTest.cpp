@@ -113,6 +113,26 @@ TEST_F(StoreCommandsTest, NewChapterFromF5AndItsDialogRules) {
     EXPECT_EQ(main->ChapterCount, 4);
 }
 
+TEST_F(StoreCommandsTest, NewNotesStartFromAChosenFile) {
+    const QString text = home.path(QStringLiteral("Liste de courses.txt"));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("pain\nlait\n");
+    file.close();
+    startOn(QStringLiteral("Alpha"));
+    // A blank note name takes the file's name.
+    dialogs->QueueText(QStringLiteral("Maison\n\n") + text);
+    key(Qt::Key_F5);
+    EXPECT_EQ(focused(), QStringLiteral("Maison/Liste de courses"));
+    EXPECT_EQ(editorText().trimmed(), QStringLiteral("pain\nlait"));
+
+    dialogs->QueueText(QStringLiteral("Copie\nMaison\n") + text);
+    key(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(NoteFileText(path(QStringLiteral("Maison"), QStringLiteral("Copie"))).trimmed(),
+              QStringLiteral("pain\nlait"));
+    EXPECT_TRUE(dialogs->Problems().isEmpty());
+}
+
 TEST_F(StoreCommandsTest, FirstNoteQuestionCreatesTheChapter) {
     QDir().mkpath(home.path(QStringLiteral("Bases/Vide")));
     startOn(QStringLiteral("Alpha"));

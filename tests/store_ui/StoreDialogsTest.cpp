@@ -5,11 +5,16 @@
 #include "DialogTypes.h"
 #include "NameRules.h"
 #include "NewBk_Frm.h"
+#include "NoteSourcePanel.h"
+#include "Settings.h"
 #include "StoreNameDialog.h"
 #include "TestHome.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -117,4 +122,32 @@ TEST_F(StoreDialogsTest, NotebookChooserLeavesTheOpenNotebookOutAndListsChapters
     dialogs->QueueText(QStringLiteral("Beta\nTrois"));
     EXPECT_TRUE(ShowNoteNotebookDialog(nullptr, QStringLiteral("Alpha"), notebook, chapter));
     EXPECT_EQ(chapter, QStringLiteral("Trois"));
+}
+
+TEST_F(StoreDialogsTest, SourceFileNamesABlankNoteAndUncheckingTakesTheNameBack) {
+    const QString file = home.path(QStringLiteral("Idées.txt"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("une idée");
+    f.close();
+    TStoreNameDialog form(
+        nullptr, QStringLiteral("Frm_NewPg"), QStringLiteral("t"), QString(),
+        [](const QStringList&) { return true; }, 10);
+    auto* note = static_cast<QLineEdit*>(form.AddField(QStringLiteral("Chp_Pg"), "N", {}, true));
+    TNoteSourcePanel* panel = form.AddSourcePanel(note);
+    ASSERT_TRUE(panel->Choose(file));
+    EXPECT_EQ(note->text(), QStringLiteral("Idées"));
+    EXPECT_EQ(form.SourceFile(), file);
+    EXPECT_EQ(IniReadString(QStringLiteral("NewNote"), QStringLiteral("InitialDir")),
+              QFileInfo(file).absolutePath());
+    panel->Chp_Load->click(); // unchecked
+    EXPECT_TRUE(note->text().isEmpty());
+    EXPECT_TRUE(panel->Lab_Fil->text().isEmpty());
+    EXPECT_TRUE(form.SourceFile().isEmpty());
+
+    // A name typed by the user stays.
+    ASSERT_TRUE(panel->Choose(file));
+    note->setText(QStringLiteral("Mien"));
+    panel->Chp_Load->click();
+    EXPECT_EQ(note->text(), QStringLiteral("Mien"));
 }
