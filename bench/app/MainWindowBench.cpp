@@ -1,9 +1,11 @@
 // The main window on a large base: start-up to the first note shown (50 notebooks, the one
 // open at the last close holding 10,000 notes), the memory it takes and whether it is idle
 // afterwards; switching between two 50 KB notes (write-back of the one left, reading of the
-// next). Baselines in the same run: creating and showing an empty QMainWindow, and Qt's own
-// HTML import and export of the same 50 KB note.
+// next); creating, renaming and moving down a note of the 10,000-note notebook. Baselines in the
+// same run: creating and showing an empty QMainWindow, and Qt's own HTML import and export of the
+// same 50 KB note, a bare rewrite of the large order file.
 #include "ChapterTable.h"
+#include "DialogResponder.h"
 #include "GeneratedBase.h"
 #include "LuToolBox.h"
 #include "Main_Frm.h"
@@ -25,8 +27,10 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolButton>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -117,6 +121,9 @@ public:
         return base;
     }
     bool Ok() const { return ok_; }
+    QString OrderFile(const QString& notebook) const {
+        return dir_.path() + QStringLiteral("/Bases/%1/Bks.txt").arg(notebook);
+    }
     QString NotePath(const QString& page) const {
         return dir_.path() + QStringLiteral("/Bases/%1/Chapitre/%2.rtf").arg(Switch, page);
     }
@@ -269,6 +276,83 @@ void BM_NoteSwitch(benchmark::State& state) {
     main->close();
 }
 
+// The bare rewrite of the large notebook's order file, beside the note commands below.
+TTimes baselineOrder;
+
+void BM_OrderFileRewriteBaseline(benchmark::State& state) {
+    if (!Base::Instance().Ok()) {
+        state.SkipWithError("the base could not be generated");
+        return;
+    }
+    const QString file = Base::Instance().OrderFile(Big);
+    QStringList lines;
+    if (!ReadOrderLines(file, lines)) {
+        state.SkipWithError("order file not read");
+        return;
+    }
+    TTimes total;
+    for (auto _ : state) {
+        const TTimes start = Now();
+        benchmark::DoNotOptimize(WriteOrderLines(file, lines));
+        Add(total, start);
+    }
+    baselineOrder = Average(total, state.iterations());
+    Report(state, baselineOrder);
+    state.counters["lines"] = lines.size();
+}
+
+// A note command on the 10,000-note notebook, from the click to the note shown: the store
+// operation, the order file written, the tree reloaded and positioned, the note read.
+void NoteCommand(benchmark::State& state, const std::function<void(TFrm_Main&, int)>& command) {
+    if (!Base::Instance().Ok()) {
+        state.SkipWithError("the base could not be generated");
+        return;
+    }
+    std::unique_ptr<TFrm_Main> main = StartMain(Big, QString());
+    if (!main) {
+        state.SkipWithError("settings not written");
+        return;
+    }
+    TScriptedDialogs dialogs;
+    TTimes total;
+    int i = 0;
+    for (auto _ : state) {
+        const TTimes start = Now();
+        command(*main, i++);
+        QCoreApplication::processEvents();
+        Add(total, start);
+    }
+    const TTimes mean = Average(total, state.iterations());
+    Report(state, mean);
+    Ratios(state, mean, baselineOrder);
+    state.counters["note_shown"] = main->CurrentNoteFile.isEmpty() ? 0 : 1;
+    state.counters["problems"] = dialogs->Problems().size();
+    main->close();
+}
+
+void BM_NewNote(benchmark::State& state) {
+    NoteCommand(state, [](TFrm_Main& main, int i) {
+        TDialogResponder::Instance().QueueText(QStringLiteral("Nouvelle %1\n").arg(i) +
+                                               main.FocusedNoteKey().Book);
+        main.Dxb_NewPage->trigger();
+    });
+}
+
+void BM_RenameNote(benchmark::State& state) {
+    NoteCommand(state, [](TFrm_Main& main, int i) {
+        TDialogResponder::Instance().QueueText(QStringLiteral("Renommée %1").arg(i));
+        main.Dxb_RenamePage->trigger();
+    });
+}
+
+void BM_NoteDown(benchmark::State& state) {
+    NoteCommand(state, [](TFrm_Main& main, int) { main.Nbt_NBas->click(); });
+}
+
+BENCHMARK(BM_OrderFileRewriteBaseline)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_NewNote)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RenameNote)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_NoteDown)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_EmptyMainWindowBaseline)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_StartupToFirstNote)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_QtHtmlImportBaseline)->Unit(benchmark::kMillisecond);

@@ -180,4 +180,41 @@ inline constexpr char16_t HelpCtrlSave[] =
     u"Ce bouton n'est qu'une mesure de sécurité : il enregistre la note tout de suite.";
 // Notebook management.
 inline constexpr char16_t NewBase[] = u"Gestion des bloc-notes : créer, renommer... ( F4 )";
+// Chapter and note commands: menu items, buttons, questions.
+inline constexpr char16_t NewBK[] = u"Nouveau chapitre ( F5 )";
+inline constexpr char16_t RenameBook[] = u"Renommer le chapitre ( F2 )";
+inline constexpr char16_t DelBook[] = u"Supprimer le chapitre ( Suppr )";
+inline constexpr char16_t NotesUp[] = u"Reclasser les notes du chapitre dans l'ordre alphabétique";
+inline constexpr char16_t NotesDown[] =
+    u"Reclasser les notes du chapitre dans l'ordre inverse de l'ordre alphabétique";
+inline constexpr char16_t NewPage[] = u"Nouvelle note à la fin du chapitre ( Ctrl + Inser )";
+inline constexpr char16_t INSPg[] = u"Insérer une note avant la note sélectionnée ( Inser )";
+inline constexpr char16_t RenamePage[] = u"Renommer la note ( F2 )";
+inline constexpr char16_t ToNewBk[] = u"Déplacer la note vers un autre chapitre...";
+inline constexpr char16_t DelPage[] = u"Supprimer la note ( Suppr )";
+inline constexpr char16_t Repare[] = u"Réparer le bloc-notes ouvert à l'écran";
+inline constexpr char16_t NHautHint[] = u"Remonter la note vers le haut";
+inline constexpr char16_t NBasHint[] = u"Descendre la note vers le bas ";
+inline constexpr char16_t AskDelChapter[] =
+    u"Confirmez la suppression du chapitre \" §0 \"\nCe chapitre et ses notes seront mis dans "
+    u"la poubelle de windows";
+inline constexpr char16_t AskDelNote[] =
+    u"Confirmez la suppression de la note \" §0 \"\n\nCette note sera mise dans la poubelle de "
+    u"windows\nS'il s'agit de la seule note du chapitre ce dernier sera lui aussi supprimé";
+inline constexpr char16_t AskSortUp[] =
+    u"Toutes les notes du chapitre vont être reclassées\ndans l'ordre alphabétique...\n\n"
+    u"Attention : si vous aviez reclassé les notes manuellement, cet ordre sera perdu !...";
+inline constexpr char16_t AskSortDown[] =
+    u"Toutes les notes du chapitre vont être reclassées\ndans l'inverse de l'ordre "
+    u"alphabétique...\n\nAttention : si vous aviez reclassé les notes manuellement, cet ordre "
+    u"sera perdu !...";
+inline constexpr char16_t AskRepair[] =
+    u"Confirmez la réparation du bloc-notes\n\" §0 \"\n\nNe lancez cette réparation qui si vous "
+    u"avez constaté l'abscence de notes\nqui devraient être listées dans les chapitres...";
+inline constexpr char16_t NoteToBk[] = u"Déplacer la note vers un autre bloc-notes...";
+inline constexpr char16_t NoteMoved[] =
+    u"La note \" §0 \" a été déplacée\nvers le chapitre \" §1 \"\ndu bloc-note \" §2 \"";
+inline constexpr char16_t MovingChapter[] =
+    u"\nDéplacement du chapitre sélectionné \" §0 \"\nvers le bloc-notes \" §1 \"\n";
+inline constexpr char16_t OperationFailed[] = u"Opération impossible...\n§0";
 } // namespace AppTexts

@@ -79,7 +79,8 @@ void TFrm_Main::AskFirstChapter() {
     TNotebookRef notebook = TNotebookRef::AtDir(NotebookDir);
     notebook.Name = CurrentNotebook;
     const TSyncResult sync = SyncOrderFile(notebook);
-    if (ChapterCount == 0)
+    const bool askFirst =
+        ChapterCount == 0 &&
         ConfirmDlg(this,
                    FormatParams(QString::fromUtf16(T::AskFirstChapter), QVariant(CurrentNotebook)),
                    0, 0, mrYes);
@@ -90,6 +91,7 @@ void TFrm_Main::AskFirstChapter() {
         LoadSelectedNote();
         RefreshCommands();
     }
+    if (askFirst) Dxb_NewBKClick();
 }
 
 void TFrm_Main::Dbg_BkChangeNodeEx() {

@@ -37,4 +37,5 @@ void TFrm_Main::RefreshCommands() {
     Mnu_bk->setVisible(locked);
     Lab_Intro->setVisible(!locked && rows && !noteRow);
     Lab_Vide->setVisible(!locked && !rows);
+    RefreshStoreCommands();
 }

@@ -36,6 +36,8 @@ class TMainStatusBar;
 class TPanelLu;
 class TdxDBGridLu;
 class TrRuler;
+struct TStoreResult;
+struct TLuNode;
 
 class TFrm_Main : public QMainWindow {
     Q_OBJECT
@@ -262,6 +264,74 @@ public:
     // The same dialog as a notebook picker: Title shown, Ok reads "Déplacer vers...". True and
     // Name = the chosen notebook when the user confirmed.
     bool PickNotebook(const QString& title, QString& name);
+    // --- chapter and note commands (Main_ChapterCommands.cpp, Main_NoteCommands.cpp) ------
+    QMenu* Dxb_GesBk = nullptr; // "Chapitres"
+    QMenu* Dxb_GesPg = nullptr; // "Notes"
+    QMenu* Pop_Chap = nullptr;
+    QMenu* Pop_Pg = nullptr;
+    QAction* Dxb_NewBK = nullptr;
+    QAction* Dxb_RenameBook = nullptr;
+    QAction* Dxb_DelBook = nullptr;
+    QAction* Dxb_NotesUp = nullptr;
+    QAction* Dxb_NotesDown = nullptr;
+    QAction* Dxb_NewPage = nullptr;
+    QAction* Dxb_INSPg = nullptr;
+    QAction* Dxb_RenamePage = nullptr;
+    QAction* Dxb_ToNewBk = nullptr;
+    QAction* Dxb_NoteToBk = nullptr;
+    QAction* Dxb_DelPage = nullptr;
+    QAction* Dxb_Repare = nullptr;
+    QMenu* Dxb_Sauvegardes = nullptr;
+    QToolButton* Nbt_NHaut = nullptr;
+    QToolButton* Nbt_NBas = nullptr;
+    void createStoreCommands();
+    void RefreshStoreCommands();
+    // Keys of the tree; true when the key was used.
+    bool Dbg_BkKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void Dbg_BkDblClick();
+    void Pop_BKPopup(const QPoint& pos);
+    void Dxb_NewBKClick();
+    void Dxb_RenameBookClick();
+    void Dxb_DelBookClick();
+    void Dxb_NewPageClick();
+    void Dxb_INSPgClick();
+    void Dxb_RenamePageClick();
+    void Dxb_DelPageClick();
+    void Dxb_ToNewBkClick();
+    void Dxb_NoteToBkClick();
+    void Nbt_NHautClick();
+    void Nbt_NBasClick();
+    void Dxb_NotesUpClick();
+    void Dxb_NotesDownClick();
+    void Dxb_RepareClick();
+    // Dragging a note in the tree (Main_TreeDrag.cpp): the note being moved, the notebook a
+    // chapter was dropped on.
+    TNoteKey DragSourceRow;
+    QString DroppedNotebook;
+    TLuThreadTimer* Tmr_Scroll = nullptr;
+    void createTreeDrag();
+    // Tree viewport mouse events while a drag may start or runs; true when used.
+    bool Dbg_BkMouse(QEvent* event);
+    void Dbg_BkDragOver(const QPoint& viewportPos);
+    void Dbg_BkDragDrop(const QPoint& viewportPos);
+    void Dbg_BkEndDrag();
+    void Tmr_ScrollTimer();
+    // The chapter of the focused row moved to DroppedNotebook (a drop on the notebook list).
+    void Dxb_MoveToBKClick();
+    // The key of a tree row; a chapter row gives its chapter only.
+    TNoteKey NodeKey(const TLuNode& node) const;
+
+    // Writes the shown note back and forgets its path before its file is renamed, moved or
+    // removed; false (and the note held on screen) when it could not be written.
+    bool ReleaseShownNote();
+    // Reloads the tree on what the operation names and shows the selected note; a failure
+    // only reloads the note and says why.
+    void ApplyStoreResult(const TStoreResult& result);
+    // The rich text of a file chosen to start a new note, read through the hidden editor;
+    // empty without a file.
+    QByteArray SourceContent(const QString& file);
+    // The empty-notebook question; Yes runs the new-chapter command.
+    void AskNewChapterWhenEmpty();
 
 signals:
     // The start-up timer has run: the first note is shown.
@@ -284,6 +354,9 @@ private:
     bool ending_ = false;              // EndSession: the close asks nothing
     bool startSettingsWritten_ = true; // the settings changes of the start reached the file
     QPointer<TInstanceServer> instanceServer_;
+    QPoint dragStart_; // where the left button went down on a note row, else null
+    QPoint dragPos_;   // the pointer's last place over the tree during a drag
+    bool dragging_ = false;
     int listVisibleRows_ = 0;
 
     void createLayout();

@@ -142,6 +142,7 @@ void TFrm_Main::createLayout() {
     createLeftSide();
     createNoteArea();
     createNotebookCommands();
+    createStoreCommands();
     row->addWidget(Pan_Bk);
     row->addWidget(Pan_Base, 1);
 

@@ -64,6 +64,9 @@ bool TFrm_Main::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
             else
                 Nbt_CollapseClick();
             return true;
+        case Qt::Key_F5:
+            Dxb_NewBKClick();
+            return true;
         case Qt::Key_F9:
             Dxb_ExtendClick();
             return true;

@@ -12,7 +12,7 @@
 #include <QSet>
 
 namespace {
-// Of "x.cry" and its "x.rtf", delete the one that Mode does not keep.
+// Of "x.cry" and its "x.rtf", the one that Mode does not keep goes to the trash.
 void removeTwins(const QString& dir, TSyncMode mode, TSyncResult& result) {
     for (const QString& cry : ListFiles(dir, QStringLiteral("*.cry"), true)) {
         const QString rtf = ExistingPathNoCase(RtfPathOf(cry));
@@ -22,7 +22,7 @@ void removeTwins(const QString& dir, TSyncMode mode, TSyncResult& result) {
         const bool keepCry =
             mode == TSyncMode::AfterRestore ? cryDate < rtfDate : cryDate >= rtfDate;
         const QString loser = keepCry ? rtf : cry;
-        if (DeleteFileLu(loser, false))
+        if (DeleteFileLu(loser, true))
             ++result.TwinsRemoved;
         else
             result.Failures.append(loser);

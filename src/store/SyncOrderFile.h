@@ -20,7 +20,7 @@ struct TSyncResult {
     QStringList Failures; // files that could not be handled (left where they are)
 };
 
-// 1. Of each note present as both "x.rtf" and "x.cry", one is deleted by date and Mode.
+// 1. Of each note present as both "x.rtf" and "x.cry", one goes to the trash by date and Mode.
 // 2. Lines whose file is missing (or that name anything outside the notebook) are dropped;
 //    in a protected notebook the .rtf notes of the other lines become .cry.
 // 3. Every .rtf/.cry file of the notebook folder and its sub-folders that no line names

@@ -321,6 +321,7 @@ TEST_F(MainWindowTest, CommandsFollowTheFocusedRow) {
     expect("chapter row", {false, false, false, true, false, false, true});
 
     dialogsShown();
+    dialogs->QueueResult(mrNo);
     selectNotebook(QStringLiteral("Vide"));
     EXPECT_EQ(dialogs->Shown().size(), 1);
     EXPECT_EQ(dialogs->Shown().value(0).Text,
