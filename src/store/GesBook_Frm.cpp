@@ -7,13 +7,13 @@
 #include "MdpGuard.h"
 #include "MessageForm_Frm.h"
 #include "NameRules.h"
+#include "NewBk_Frm.h"
 #include "NotebookGrid.h"
 #include "NotebookHost.h"
 #include "NotebookList.h"
 #include "NotebookProtection.h"
 #include "Pause.h"
 #include "Progress.h"
-#include "Rename_Frm.h"
 #include "Settings.h"
 #include "StoreLayout.h"
 #include "StoreUi_Texts.h"
@@ -222,7 +222,7 @@ void TFrm_GesBook::Nbt_RenameClick() {
     if (focusedProtected() && !authorised(int(TMdpAction::RenameProtectedNotebook), name, false))
         return;
     QString newName = name;
-    if (!ShowRenameDialog(this, newName, RenameNotebookKind)) return;
+    if (!ShowRenameDialog(this, newName, RenameNotebookKind, QString())) return;
     const bool open = isOpen(name);
     if (open && !host_.ReleaseOpenNotebook()) return;
     TNotebookResult r;

@@ -22,5 +22,6 @@ bool ShowNoteChapterDialog(QWidget* owner, const QString& notebookDir,
 
 // `TFrm_Rename`: a new name for a chapter (Kind 0), a note of Chapter (Kind 1 or 2) or a
 // notebook (Kind 3), starting on Name (field: the name).
+inline constexpr int RenameNotebookKind = 3;
 bool ShowRenameDialog(QWidget* owner, QString& name, int kind, const QString& notebookDir,
                       const QString& chapter = QString());

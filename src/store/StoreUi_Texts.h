@@ -56,10 +56,6 @@ inline constexpr char16_t Look[] = u"Voir...";
 inline constexpr char16_t Ok[] = u"Ok";
 inline constexpr char16_t Cancel[] = u"Abandonner";
 
-// The rename dialog.
-inline constexpr char16_t RenameBookCaption[] = u"Renommer le book...";
-inline constexpr char16_t NewName[] = u"Nouveau nom";
-
 inline constexpr char16_t ChapterDateHint[] = u"Initialiser le nom du chapitre à partir de la date";
 inline constexpr char16_t NoteDateHint[] = u"Initialiser le nom de la note à partir de la date";
 

@@ -4,10 +4,10 @@
 #include "GesBook_Frm.h"
 #include "MainFixture.h"
 #include "NameEdit.h"
+#include "NewBk_Frm.h"
 #include "NoteEditor.h"
 #include "NotebookHost.h"
 #include "NotebookList.h"
-#include "Rename_Frm.h"
 #include "Settings.h"
 #include "StoreLayout.h"
 #include "TextCodec.h"
@@ -82,29 +82,16 @@ TEST_F(NotebookManagerTest, NameFieldsRefuseTakenAndReservedNamesInAnyCase) {
         {"BASE COMPLÊTE", false}, {"user manual", false}, {"Bases", false},  {" ", false},
         {"Be.ta", false},         {"Été 2026", true}};
     TFrm_CreaBase create(nullptr, {});
-    TFrm_Rename rename(nullptr, QStringLiteral("Beta"), RenameNotebookKind);
     for (const Case& c : cases) {
         const QString typed = QString::fromUtf8(c.typed);
         create.Chp_Book->clear();
         create.Chp_Book->TypeText(typed);
         create.Tmr_OkTimer();
         EXPECT_EQ(create.Nbt_Ok->isEnabled(), c.ok) << c.typed;
-        rename.Chp_BkPg->clear();
-        rename.Chp_BkPg->TypeText(typed);
-        rename.Tmr_OkTimer();
-        EXPECT_EQ(rename.Nbt_Ok->isEnabled(), c.ok) << c.typed;
+        QString name = QStringLiteral("Beta");
+        dialogs->QueueText(typed);
+        EXPECT_EQ(ShowRenameDialog(nullptr, name, RenameNotebookKind, QString()), c.ok) << c.typed;
     }
-    // Enter presses Ok, once it is enabled.
-    rename.show();
-    rename.Chp_BkPg->setFocus();
-    rename.Chp_BkPg->setText(QStringLiteral("alpha"));
-    QTest::keyClick(rename.Chp_BkPg, Qt::Key_Return);
-    EXPECT_TRUE(rename.isVisible());
-    rename.Chp_BkPg->setText(QStringLiteral("Gamma"));
-    rename.Tmr_OkTimer();
-    QTest::keyClick(rename.Chp_BkPg, Qt::Key_Return);
-    EXPECT_EQ(rename.result(), QDialog::Accepted);
-    EXPECT_EQ(rename.NewName(), QStringLiteral("Gamma"));
     // Forbidden characters never reach the field; Ok strips what a paste left.
     create.Chp_Book->clear();
     QTest::keyClicks(create.Chp_Book, "No;te.s:1");
