@@ -184,6 +184,10 @@ inline constexpr char16_t NewBase[] = u"Gestion des bloc-notes : créer, renomme
 inline constexpr char16_t NewBK[] = u"Nouveau chapitre ( F5 )";
 inline constexpr char16_t RenameBook[] = u"Renommer le chapitre ( F2 )";
 inline constexpr char16_t DelBook[] = u"Supprimer le chapitre ( Suppr )";
+inline constexpr char16_t MoveToBK[] = u"Déplacer le chapitre vers un autre bloc-notes...";
+inline constexpr char16_t PickChapterTarget[] =
+    u"Déplacer le chapitre \" §0 \"\nSélectionnez le bloc-notes vers lequel ce chapitre doit "
+    u"être déplacé";
 inline constexpr char16_t NotesUp[] = u"Reclasser les notes du chapitre dans l'ordre alphabétique";
 inline constexpr char16_t NotesDown[] =
     u"Reclasser les notes du chapitre dans l'ordre inverse de l'ordre alphabétique";

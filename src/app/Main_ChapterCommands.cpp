@@ -66,6 +66,8 @@ void TFrm_Main::createStoreCommands() {
     Dxb_RenameBook->setIcon(icon(QStyle::SP_DirLinkIcon));
     Dxb_DelBook =
         newAction(QStringLiteral("Dxb_DelBook"), Text(T::DelBook), &TFrm_Main::Dxb_DelBookClick);
+    Dxb_MoveToBK =
+        newAction(QStringLiteral("Dxb_MoveToBK"), Text(T::MoveToBK), &TFrm_Main::Dxb_MoveToBKClick);
     Dxb_NotesUp =
         newAction(QStringLiteral("Dxb_NotesUp"), Text(T::NotesUp), &TFrm_Main::Dxb_NotesUpClick);
     Dxb_NotesDown = newAction(QStringLiteral("Dxb_NotesDown"), Text(T::NotesDown),
@@ -102,6 +104,8 @@ void TFrm_Main::createStoreCommands() {
     Dxb_GesBk->addActions({Dxb_NewPage, Dxb_INSPg});
     Dxb_GesBk->addSeparator();
     Dxb_GesBk->addActions({Dxb_RenameBook, Dxb_DelBook});
+    Dxb_GesBk->addSeparator();
+    Dxb_GesBk->addAction(Dxb_MoveToBK);
     Dxb_GesBk->addSeparator();
     Dxb_GesBk->addActions({Dxb_NotesUp, Dxb_NotesDown});
     Dxb_GesPg = newBarMenu(QStringLiteral("Dxb_GesPg"), Text(T::MenuNotes));
@@ -157,8 +161,8 @@ void TFrm_Main::RefreshStoreCommands() {
     const bool rows = TreeHasRows();
     const bool noteShown = !CurrentNoteFile.isEmpty();
     Dxb_GesBk->menuAction()->setVisible(!Memd_LB.IsEmpty() && open);
-    for (QAction* a :
-         {Dxb_RenameBook, Dxb_DelBook, Dxb_NotesUp, Dxb_NotesDown, Dxb_NewBK, Dxb_NewPage}) {
+    for (QAction* a : {Dxb_RenameBook, Dxb_DelBook, Dxb_MoveToBK, Dxb_NotesUp, Dxb_NotesDown,
+                       Dxb_NewBK, Dxb_NewPage}) {
         a->setVisible(open);
         a->setEnabled(open && (rows || a == Dxb_NewBK || a == Dxb_NewPage));
     }

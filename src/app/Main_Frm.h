@@ -272,6 +272,7 @@ public:
     QAction* Dxb_NewBK = nullptr;
     QAction* Dxb_RenameBook = nullptr;
     QAction* Dxb_DelBook = nullptr;
+    QAction* Dxb_MoveToBK = nullptr;
     QAction* Dxb_NotesUp = nullptr;
     QAction* Dxb_NotesDown = nullptr;
     QAction* Dxb_NewPage = nullptr;

@@ -156,10 +156,10 @@ void TFrm_Main::Dbg_BkDragDrop(const QPoint& viewportPos) {
 }
 
 void TFrm_Main::Dxb_MoveToBKClick() {
-    if (Tag != 1 || !TreeHasRows() || DroppedNotebook.isEmpty()) return;
+    if (Tag != 1 || !TreeHasRows()) return;
     SaveCurrentNote();
     const QString chapter = FocusedNoteKey().Book;
-    const QString target = DroppedNotebook;
+    QString target = DroppedNotebook;
     DroppedNotebook.clear();
     const TMdpDecision out = MdpGuard(
         TMdpAction::MoveChapterOut,
@@ -167,6 +167,13 @@ void TFrm_Main::Dxb_MoveToBKClick() {
         MdpCode.IsDefined(), MdpScope.Value());
     const bool authorised = out.Verdict == TMdpVerdict::AskPassword;
     if (authorised && !AskMdp(out.Message, out.Mode)) return;
+    // From the menu: the notebook management in its picker mode names the target.
+    if (target.isEmpty() &&
+        (!PickNotebook(
+             FormatParams(QString::fromUtf16(AppTexts::PickChapterTarget), QVariant(chapter)),
+             target) ||
+         target.isEmpty() || SameTextLu(target, CurrentNotebook)))
+        return;
     const TNotebookRef targetRef = TNotebookRef::Named(target);
     const TMdpDecision into = MdpGuard(TMdpAction::MoveChapterInto,
                                        {.Name = chapter,

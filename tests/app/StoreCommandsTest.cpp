@@ -73,8 +73,8 @@ TEST_F(StoreCommandsTest, MenusHoldTheCommandsInTheirOrder) {
         return list.join(u' ');
     };
     EXPECT_EQ(names(main->Dxb_GesBk), QStringLiteral("Dxb_NewBK | Dxb_NewPage Dxb_INSPg | "
-                                                     "Dxb_RenameBook Dxb_DelBook | Dxb_NotesUp "
-                                                     "Dxb_NotesDown"));
+                                                     "Dxb_RenameBook Dxb_DelBook | Dxb_MoveToBK | "
+                                                     "Dxb_NotesUp Dxb_NotesDown"));
     EXPECT_EQ(names(main->Dxb_GesPg),
               QStringLiteral("Dxb_NewPage Dxb_INSPg | Dxb_RenamePage "
                              "Dxb_ToNewBk Dxb_NoteToBk | Dxb_DelPage | Dxb_Save"));
@@ -404,6 +404,28 @@ TEST_F(TreeDragTest, ChapterDroppedOnTheNotebookList) {
     EXPECT_FALSE(QFileInfo::exists(home.path(QStringLiteral("Bases/Alpha/B"))));
     EXPECT_EQ(main->CurrentNotebook, QStringLiteral("Alpha"));
     EXPECT_EQ(focused(), QStringLiteral("C/Seule"));
+}
+
+TEST_F(TreeDragTest, ChapterMovedFromTheMenuToAPickedNotebook) {
+    startTall(QStringLiteral("Alpha"));
+    selectNote(QStringLiteral("B"), QStringLiteral("Quatre"));
+    dialogs->QueueText(QStringLiteral("Beta"));
+    dialogs->QueueClick(QStringLiteral("Déplacer vers..."));
+    dialogs->QueueResult(mrYes);
+    action("Dxb_MoveToBK")->trigger();
+    ASSERT_GE(dialogs->Shown().size(), 2);
+    EXPECT_EQ(dialogs->Shown()[0].Kind, QStringLiteral("TFrm_GesBook"));
+    EXPECT_EQ(dialogs->Shown()[0].Buttons.value(0), QStringLiteral("Déplacer vers..."));
+    EXPECT_EQ(lines(QStringLiteral("Beta")),
+              (QStringList{QStringLiteral("X;Unique;.rtf"), QStringLiteral("B;Quatre;.rtf"),
+                           QStringLiteral("B;Cinq;.rtf")}));
+    EXPECT_FALSE(QFileInfo::exists(home.path(QStringLiteral("Bases/Alpha/B"))));
+
+    // Cancelling the picker moves nothing.
+    selectNote(QStringLiteral("C"), QStringLiteral("Seule"));
+    dialogs->QueueEscape();
+    action("Dxb_MoveToBK")->trigger();
+    EXPECT_TRUE(QFileInfo::exists(home.path(QStringLiteral("Bases/Alpha/C"))));
 }
 
 TEST_F(TreeDragTest, DragNearTheTopKeepsScrolling) {
