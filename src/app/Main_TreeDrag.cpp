@@ -26,7 +26,15 @@ constexpr int ScrollBand = 10;
 class TTreeMouse : public QObject {
 public:
     explicit TTreeMouse(TFrm_Main* main) : QObject(main), main_(main) {}
-    bool eventFilter(QObject*, QEvent* event) override { return main_->Dbg_BkMouse(event); }
+    // Only mouse events reach the window: the viewport also sends events while the window is
+    // being destroyed, when it must not be called any more.
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+            type != QEvent::MouseButtonRelease)
+            return false;
+        return main_->Dbg_BkMouse(event);
+    }
 
 private:
     TFrm_Main* main_;
