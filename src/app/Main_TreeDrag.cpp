@@ -61,10 +61,8 @@ TNoteKey TFrm_Main::NodeKey(const TLuNode& node) const {
 }
 
 bool TFrm_Main::Dbg_BkMouse(QEvent* event) {
+    // Only mouse events come here (TTreeMouse).
     const auto type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
-        type != QEvent::MouseButtonRelease)
-        return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint pos = mouse->position().toPoint();
     if (type == QEvent::MouseButtonPress) {

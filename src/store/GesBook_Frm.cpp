@@ -54,7 +54,6 @@ TFrm_GesBook::TFrm_GesBook(QWidget* owner, TNotebookHost& host, const QString& t
     SetHintLu(this, windowTitle());
     resize(520, 420);
     defBase_ = TrimLu(IniReadString(AppKeys::Application, AppKeys::DefBase));
-    QDir().mkpath(ArchiveDir());
 
     auto* column = new QVBoxLayout(this);
     Lab_Title = new QLabel(title.isEmpty() ? text(T::GesBookTitle) : title, this);

@@ -20,10 +20,6 @@ bool SyncDir(const QString& dir) {
     return syncPath(dir, O_RDONLY | O_DIRECTORY);
 }
 
-bool SyncFile(const QString& path) {
-    return syncPath(path, O_RDONLY);
-}
-
 TAtomicFile::TAtomicFile(const QString& path) : file_(path) {}
 
 TAtomicFile::~TAtomicFile() {

@@ -44,5 +44,3 @@ private:
 // Flushes a folder's entries (a rename or a removal inside it) to the disk. False when the
 // folder cannot be opened or synced.
 bool SyncDir(const QString& dir);
-// Flushes a file's content to the disk.
-bool SyncFile(const QString& path);
