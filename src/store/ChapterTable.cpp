@@ -1,15 +1,17 @@
 #include "ChapterTable.h"
 
+#include "FileUtils.h"
 #include "OrderFile.h"
 #include "PathUtils.h"
 #include "StoreLayout.h"
 
 #include <QCollator>
-#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <unordered_map>
 
 TLuMemTable MakeChapterTable() {
     return TLuMemTable({{BkBook, 128}, {BkPage, 128}, {BkExt, 32}});
@@ -50,21 +52,25 @@ class TFileChecker {
 public:
     explicit TFileChecker(const QString& notebookDir) : dir_(notebookDir) {}
     bool Exists(const TNoteKey& key) {
-        auto it = listed_.find(key.Book);
-        if (it == listed_.end()) {
-            QSet<QString> names;
-            QDirIterator files(dir_ + key.Book, QDir::Files | QDir::Hidden | QDir::System);
-            while (files.hasNext())
-                names.insert(files.nextFileInfo().fileName());
-            it = listed_.insert(key.Book, names);
+        // Order files list a chapter's notes together: most lookups hit the chapter before.
+        if (!last_ || lastBook_ != key.Book) {
+            auto it = listed_.find(key.Book);
+            if (it == listed_.end())
+                it = listed_.emplace(key.Book, FileNamesIn(dir_ + key.Book)).first;
+            last_ = &it->second;
+            lastBook_ = key.Book;
         }
         const QString name = key.Page + key.Ext;
-        return it->contains(name) || QFileInfo(dir_ + key.Book + u'/' + name).isFile();
+        return last_->contains(QFile::encodeName(name)) ||
+               QFileInfo(dir_ + key.Book + u'/' + name).isFile();
     }
 
 private:
     QString dir_;
-    QHash<QString, QSet<QString>> listed_;
+    // Node-based: the address of a listed set stays valid while others are added.
+    std::unordered_map<QString, QSet<QByteArray>> listed_;
+    const QSet<QByteArray>* last_ = nullptr;
+    QString lastBook_;
 };
 } // namespace
 
@@ -82,15 +88,18 @@ TChapterTableLoad LoadChapterTable(TLuMemTable& table, const QString& notebookDi
     int fixed = 0;
     for (int row = 0; row < table.RecordCount(); ++row) {
         TNoteKey key = NoteKeyOfRow(table, row);
-        if (NoteKeyNamesFile(key) && !files.Exists(key)) {
+        const bool named = NoteKeyNamesFile(key);
+        bool present = named && files.Exists(key);
+        if (named && !present) {
             // A protection switch stopped half-way: the note is there in its other form.
             key.Ext = OtherNoteExt(key.Ext);
             if (!key.Ext.isEmpty() && files.Exists(key)) {
                 table.SetValue(row, BkExtField, key.Ext);
                 ++fixed;
+                present = true;
             }
         }
-        if (!NoteKeyNamesFile(key) || !files.Exists(key))
+        if (!present)
             missing.append(row);
         else if (key.Ext.compare(CryExt, Qt::CaseInsensitive) == 0)
             result.HasCry = true;

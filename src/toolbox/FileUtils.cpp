@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 namespace {
 
 // The program's own data (temporary folder, ".tmp" files, anything under the program
@@ -252,4 +255,20 @@ QStringList ListFilesAs(TListMode mode, const QString& dir, const QString& mask,
     if (lister.masks.isEmpty()) lister.masks.append(QStringLiteral("*.*"));
     lister.walk(e.FullDir);
     return lister.found;
+}
+
+QSet<QByteArray> FileNamesIn(const QString& dir) {
+    QSet<QByteArray> names;
+    DIR* d = opendir(QFile::encodeName(dir).constData());
+    if (!d) return names;
+    while (const dirent* e = readdir(d)) {
+        bool isFile = e->d_type == DT_REG;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            isFile = fstatat(dirfd(d), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+        }
+        if (isFile) names.insert(QByteArray(e->d_name));
+    }
+    closedir(d);
+    return names;
 }

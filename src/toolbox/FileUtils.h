@@ -7,6 +7,8 @@
 // is deleted for good unless the caller asks for the trash, and files elsewhere are never
 // destroyed silently. Nothing is deleted or renamed in a folder that is not usable
 // (CheckFolderAccess).
+#include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +35,11 @@ bool MoveFileLu(const QString& source, QString& dest, bool renameIfExists = fals
 // sibling already has that name (without regard to case). On success NewName holds the new
 // full path with a trailing '/'.
 bool RenameFolderLu(const QString& dir, QString& newName);
+
+// Names of the files of Dir (symbolic links to files included, folders left out) as the file
+// system stores them, for fast membership tests on large folders; empty when Dir cannot be
+// read.
+QSet<QByteArray> FileNamesIn(const QString& dir);
 
 // What ListFilesAs collects.
 enum class TListMode : char {

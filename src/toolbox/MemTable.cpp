@@ -125,13 +125,12 @@ void TLuMemTable::AppendLines(const QStringList& lines, QChar delimiter) {
     active_ = true;
     rows_.reserve(rows_.size() + lines.size() - 1);
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        QStringList values;
-        for (int f = 0; f < fields_.size(); ++f)
-            values.append(QString());
-        const QStringList parts = lines[i].split(delimiter);
-        for (qsizetype c = 0; c < parts.size() && c < columnField.size(); ++c) {
-            const int f = columnField[c];
-            if (f >= 0) values[f] = parts[c];
+        QStringList values(fields_.size());
+        qsizetype c = 0;
+        for (const QStringView part : QStringView(lines[i]).tokenize(delimiter)) {
+            if (c >= columnField.size()) break;
+            const int f = columnField[c++];
+            if (f >= 0) values[f] = part.toString();
         }
         rows_.append(Row{nextRecid_++, std::move(values)});
     }
