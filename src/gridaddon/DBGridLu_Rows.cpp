@@ -55,14 +55,24 @@ void TdxDBGridLu::ScrollFocusedRowTo(int count) {
         node = above;
     }
     scrollNodeToTop(node);
+    // A count beyond the view's height, or group footers the walk does not step over, would
+    // leave the focused row below the view.
+    scrollTo(currentIndex(), QAbstractItemView::EnsureVisible);
 }
 
 int TdxDBGridLu::FocusedRowOffset() const {
     if (IsGridEmpty()) return 0;
-    const int focused = model_->TreePos(FocusedNode());
-    const int top = model_->TreePos(TopVisibleNode());
-    if (top >= 0 && top <= focused) return focused - top;
-    return focused + 1;
+    // Counted through the visible rows, as ScrollFocusedRowTo walks them back, so that a
+    // rebuilt tree shows the focused row where it stood; a focused row out of view counts
+    // as standing at the nearest edge, so that it comes back into view.
+    const TLuNode focused = FocusedNode();
+    const TLuNode top = TopVisibleNode();
+    if (top.IsNull() || model_->TreePos(focused) < model_->TreePos(top)) return 0;
+    const int rows = std::max(VisibleRowCount(), 1);
+    int steps = 0;
+    for (TLuNode n = focused; !n.IsNull() && steps < rows; n = prevVisible(n), ++steps)
+        if (n == top) return steps;
+    return rows - 1;
 }
 
 bool TdxDBGridLu::LocateAtOffset(const QString& fieldNames, const QVariant& value, int rowOffset) {

@@ -188,6 +188,42 @@ TEST_F(StoreCommandsTest, UpAndDownCrossChapters) {
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("A"), QStringLiteral("Trois"))));
 }
 
+// On a tree taller than its view, the row a command focuses is scrolled into view, whatever
+// was shown before.
+TEST_F(StoreCommandsTest, FocusedRowStaysInViewAfterCommands) {
+    QList<TNoteSpec> notes;
+    for (int c = 0; c < 40; ++c)
+        notes.append({QStringLiteral("Chapitre %1").arg(c, 2, 10, QLatin1Char('0')),
+                      QStringLiteral("Note"), QStringLiteral("texte")});
+    MakeNotebook(home, QStringLiteral("Long"), notes);
+    startOn(QStringLiteral("Long"));
+    main->resize(900, 500);
+    QCoreApplication::processEvents();
+    const auto focusedInView = [this] {
+        QCoreApplication::processEvents();
+        const QRect row = main->Dbg_Bk->visualRect(main->Dbg_Bk->currentIndex());
+        return row.isValid() && row.top() >= 0 &&
+               row.bottom() <= main->Dbg_Bk->viewport()->height();
+    };
+    selectNote(QStringLiteral("Chapitre 39"), QStringLiteral("Note"));
+    main->Dbg_Bk->scrollTo(main->Dbg_Bk->currentIndex());
+    ASSERT_TRUE(focusedInView());
+    for (const QString& name : {QStringLiteral("Deux"), QStringLiteral("Trois"),
+                                QStringLiteral("Quatre"), QStringLiteral("Cinq")}) {
+        dialogs->QueueText(name + QStringLiteral("\nChapitre 39"));
+        action("Dxb_NewPage")->trigger();
+        EXPECT_EQ(focused(), QStringLiteral("Chapitre 39/") + name);
+        EXPECT_TRUE(focusedInView()) << qPrintable(name);
+    }
+    dialogs->QueueText(QStringLiteral("Renommée"));
+    action("Dxb_RenamePage")->trigger();
+    EXPECT_TRUE(focusedInView());
+    // A focused row scrolled out of view by the user comes back into view.
+    main->Dbg_Bk->verticalScrollBar()->setValue(0);
+    main->Nbt_NHaut->click();
+    EXPECT_TRUE(focusedInView());
+}
+
 TEST_F(StoreCommandsTest, DeletingTheLastNotesRemovesChapterAndAsksForAFirstNote) {
     startOn(QStringLiteral("Alpha"));
     selectNote(QStringLiteral("C"), QStringLiteral("Seule"));

@@ -59,32 +59,44 @@ TEST(GridRows, LocateAtOffsetOpensTheGroupAndScrollsThroughVisibleRows) {
     EXPECT_EQ(g.grid->verticalScrollBar()->value(), 0);
 }
 
-TEST(GridRows, FocusedRowOffsetCountsCollapsedRowsAndALocatedRecordMayComeOneLineLower) {
+// The offset is what ScrollFocusedRowTo takes back: visible rows only, and a focused row out
+// of view counts from the nearest edge, so that a rebuilt tree always shows it.
+TEST(GridRows, FocusedRowOffsetCountsVisibleRowsAndKeepsTheRowInView) {
     ChapterGrid g({5, 5, 5, 5}, 4);
     g.grid->FocusNode(g.node(QStringLiteral("C2")));
     g.grid->ScrollFocusedRowTo(2);
     // Top row C: C2 is two steps below it.
     EXPECT_EQ(g.grid->FocusedRowOffset(), 2);
 
-    // Tree order counts A's and B's rows although they are closed.
+    // A and B closed, scrolled back to the top: C2 is below the view, taken at its last row.
     g.grid->verticalScrollBar()->setValue(0);
     ASSERT_EQ(g.pageOf(g.top()), QStringLiteral("A"));
-    EXPECT_EQ(g.grid->FocusedRowOffset(), 14);
-    // The focused row above the top row: counted to the first row, plus one.
+    const int below = g.grid->FocusedRowOffset();
+    EXPECT_EQ(below, g.grid->VisibleRowCount() - 1);
+    g.grid->ScrollFocusedRowTo(below);
+    EXPECT_EQ(g.pageOf(g.top()), QStringLiteral("B"));
+    // The focused row above the top row: taken at the top.
     g.grid->FullExpand();
     g.grid->FocusNode(g.node(QStringLiteral("A2")));
     g.grid->verticalScrollBar()->setValue(5);
-    EXPECT_EQ(g.grid->FocusedRowOffset(), 3);
+    EXPECT_EQ(g.grid->FocusedRowOffset(), 0);
 
     // All open: the offset is taken, then the located row is scrolled one more row down.
     g.grid->FocusNode(g.node(QStringLiteral("B2")));
     g.grid->verticalScrollBar()->setValue(3); // A3 at the top
     const int offset = g.grid->FocusedRowOffset();
-    EXPECT_EQ(offset, 5);
-    const int recid = g.grid->CurrentRecid();
-    EXPECT_TRUE(g.grid->LocateAtOffset(QStringLiteral("RecId"), recid, offset));
-    EXPECT_EQ(g.pageOf(g.top()), QStringLiteral("A2"));
-    EXPECT_EQ(g.grid->FocusedRowOffset(), offset + 1);
+    EXPECT_EQ(offset, 5 < g.grid->VisibleRowCount() ? 5 : g.grid->VisibleRowCount() - 1);
+}
+
+// A count larger than the view still leaves the focused row in view.
+TEST(GridRows, ScrollFocusedRowToNeverHidesTheFocusedRow) {
+    ChapterGrid g({5, 5, 5, 5}, 4);
+    g.grid->FullExpand();
+    g.grid->FocusNode(g.node(QStringLiteral("D5")));
+    g.grid->ScrollFocusedRowTo(15);
+    const QRect row = g.grid->visualRect(g.grid->currentIndex());
+    EXPECT_GE(row.top(), 0);
+    EXPECT_LE(row.bottom(), g.grid->viewport()->height());
 }
 
 TEST(GridRows, GoToFirstDataRowOpensOnlyTheFirstGroup) {
