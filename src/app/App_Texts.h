@@ -221,4 +221,7 @@ inline constexpr char16_t NoteMoved[] =
 inline constexpr char16_t MovingChapter[] =
     u"\nDéplacement du chapitre sélectionné \" §0 \"\nvers le bloc-notes \" §1 \"\n";
 inline constexpr char16_t OperationFailed[] = u"Opération impossible...\n§0";
+
+// The "Outils" menu.
+inline constexpr char16_t CalcItem[] = u"Calculatrice classique ou RPN  ( ALT + K )";
 } // namespace AppTexts

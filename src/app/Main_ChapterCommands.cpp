@@ -47,13 +47,7 @@ private:
 
 QToolButton* NewTreeButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon,
                            const QString& hint) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(parent->style()->standardIcon(icon));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    SetHintLu(button, hint);
-    return button;
+    return NewSpeedButton(parent, name, parent->style()->standardIcon(icon), hint);
 }
 } // namespace
 

@@ -11,6 +11,7 @@
 //   Main_Chapters.cpp   the chapter/note tree and its buttons
 //   Main_Commands.cpp   which commands are offered (RefreshCommands)
 //   Main_Editor.cpp     loading, saving and exporting the shown note, the editor's bar
+//   Main_Tools.cpp      the "Outils" menu: the calculator
 #include "ChapterTable.h"
 #include "MdpCode.h"
 #include "MdpScope.h"
@@ -35,6 +36,8 @@ class TLuToolBox;
 class TMainStatusBar;
 class TPanelLu;
 class TdxDBGridLu;
+class TFrm_Calc;
+enum class TCalcToNote;
 class TrRuler;
 struct TStoreResult;
 struct TLuNode;
@@ -333,6 +336,17 @@ public:
     QByteArray SourceContent(const QString& file);
     // The empty-notebook question; Yes runs the new-chapter command.
     void AskNewChapterWhenEmpty();
+
+    // --- tools (Main_Tools.cpp) -----------------------------------------------------------
+    QMenu* Dxb_Tools = nullptr; // "Outils"
+    QAction* Dxb_Calc = nullptr;
+    TFrm_Calc* Frm_Calc = nullptr; // created on first use, hidden when closed
+    void createToolCommands();
+    // Alt+K and the other keys of the tools; true when the key was used.
+    bool ToolsKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void Dxb_CalcClick();
+    // The calculator's copy into the shown note.
+    TCalcToNote CalcToNote(const QString& text);
 
 signals:
     // The start-up timer has run: the first note is shown.

@@ -37,13 +37,7 @@ QString Text(const char16_t* text) {
 
 QToolButton* NewButton(QWidget* parent, const QString& name, const QIcon& icon,
                        const QString& hint) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(icon);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    SetHintLu(button, hint);
-    return button;
+    return NewSpeedButton(parent, name, icon, hint);
 }
 
 QLabel* NewInfoLabel(QWidget* parent, const QString& name, const QString& caption) {
@@ -143,6 +137,7 @@ void TFrm_Main::createLayout() {
     createNoteArea();
     createNotebookCommands();
     createStoreCommands();
+    createToolCommands();
     row->addWidget(Pan_Bk);
     row->addWidget(Pan_Base, 1);
 

@@ -43,6 +43,7 @@ bool TFrm_Main::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier;
     const bool plain = mods == Qt::NoModifier;
     const bool ctrl = mods == Qt::ControlModifier;
+    if (ToolsKeyDown(key, mods)) return true;
     if (plain) {
         switch (key) {
         case Qt::Key_Escape: {

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <QThread>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {
@@ -238,4 +239,15 @@ bool AppIsMinimized() {
 void RedrawWindowLu(QWidget* window, bool processMessages) {
     if (processMessages) QCoreApplication::processEvents();
     if (window) UpdateTree(window);
+}
+
+QToolButton* NewSpeedButton(QWidget* parent, const QString& name, const QIcon& icon,
+                            const QString& hint) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(icon);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    SetHintLu(button, hint);
+    return button;
 }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <functional>
 
+class QIcon;
+class QToolButton;
 class QWidget;
 
 // The hourglass cursor for the life of the object.
@@ -84,3 +86,7 @@ void SetMainWindowLu(QWidget* window);
 QWidget* MainWindowLu();
 // Processes pending events when asked, then repaints the window and all its children.
 void RedrawWindowLu(QWidget* window, bool processMessages = false);
+
+// A flat tool button named Name that never takes the focus, with Icon and Hint (SetHintLu).
+QToolButton* NewSpeedButton(QWidget* parent, const QString& name, const QIcon& icon,
+                            const QString& hint);
