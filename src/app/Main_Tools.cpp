@@ -37,10 +37,11 @@ void TFrm_Main::createToolCommands() {
     Main->insertMenu(ActionAfter(Main, Dxb_Files->menuAction()), Dxb_Tools);
     Dxb_Tools->addAction(Dxb_Calc);
 
-    // On the note bar, the tools follow the notebook's name.
+    // On the note bar, the tools follow the notebook's name, parted from it (the
+    // separator after them is the bar's own).
     QAction* next = ActionAfter(Mnu_Pg, Dxb_Base2);
-    Mnu_Pg->insertAction(next, Dxb_Calc);
     Mnu_Pg->insertSeparator(next);
+    Mnu_Pg->insertAction(next, Dxb_Calc);
 }
 
 bool TFrm_Main::ToolsKeyDown(int key, Qt::KeyboardModifiers modifiers) {

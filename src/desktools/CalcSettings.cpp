@@ -6,6 +6,7 @@ namespace {
 const QString kSection = QStringLiteral("Calc");
 const QString kFixKey = QStringLiteral("Fix");
 const QString kModeKey = QStringLiteral("Mode");
+const QString kPlacementKey = QStringLiteral("Placement");
 } // namespace
 
 int ReadCalcDecimals(int defaultValue) {
@@ -23,4 +24,12 @@ bool StoreCalcDecimals(int decimals) {
 
 bool StoreCalcMode(TCalcMode mode) {
     return IniWriteInt(kSection, kModeKey, static_cast<int>(mode));
+}
+
+QByteArray ReadCalcPlacement() {
+    return QByteArray::fromBase64(IniReadString(kSection, kPlacementKey).toLatin1());
+}
+
+bool StoreCalcPlacement(const QByteArray& geometry) {
+    return IniWriteString(kSection, kPlacementKey, QString::fromLatin1(geometry.toBase64()));
 }

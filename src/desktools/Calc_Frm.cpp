@@ -4,7 +4,9 @@
 
 #include "CalcIcons.h"
 #include "CalcKeys.h"
+#include "CalcSettings.h"
 #include "CalcUi_Texts.h"
+#include "Compositor.h"
 #include "Dialogs.h"
 #include "Glyphs.h"
 #include "InputWatch.h"
@@ -13,6 +15,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -20,9 +23,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace T = CalcUiTexts;
 
@@ -51,6 +56,20 @@ TFrm_Calc::TFrm_Calc(QWidget* owner) : QWidget(owner, Qt::Window) {
     refreshDisplays();
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setFocusPolicy(Qt::StrongFocus);
+    restorePlacement(owner);
+}
+
+void TFrm_Calc::restorePlacement(QWidget* owner) {
+    placement_ = ReadCalcPlacement();
+    if (!placement_.isEmpty() && restoreGeometry(placement_)) {
+        setFixedSize(kWidth, height()); // a saved width with the registers open is not kept
+        return;
+    }
+    // First use: over the owner's top right corner.
+    if (owner) {
+        const QRect area = owner->window()->frameGeometry();
+        move(area.right() - width() - 40, area.top() + 80);
+    }
 }
 
 // ---- keys ------------------------------------------------------------------------------
@@ -96,7 +115,7 @@ bool TFrm_Calc::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, const QStr
         PressKey(QStringLiteral("enter"));
         return true;
     case Qt::Key_Escape:
-        hide();
+        Nbt_ExitClick();
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -224,7 +243,7 @@ void TFrm_Calc::Nbt_ToNoteClick() {
     const TCalcToNote done =
         InsertIntoNote ? InsertIntoNote(Engine.DisplayText()) : TCalcToNote::NoNote;
     if (done == TCalcToNote::NoNote) ShowMessageTimed(this, Text(T::NoNoteShown), 3);
-    if (done == TCalcToNote::Inserted) hide();
+    if (done == TCalcToNote::Inserted) Nbt_ExitClick();
 }
 
 // ---- menu, help, window --------------------------------------------------------------------
@@ -244,9 +263,26 @@ void TFrm_Calc::Dxb_HClick() {
 }
 
 void TFrm_Calc::showEvent(QShowEvent* event) {
-    applyTransparency();
+    // The background takes the theme colour: the colour that transparency lets through.
+    if (const TLuToolBox* toolBox = TLuToolBox::Instance()) {
+        QPalette background = Pan_Fd->palette();
+        background.setColor(QPalette::Window, toolBox->ThemeColor);
+        Pan_Fd->setPalette(background);
+    }
     SetTopMost(this, true);
     QWidget::showEvent(event);
+}
+
+void TFrm_Calc::Nbt_ExitClick() {
+    const QByteArray geometry = saveGeometry();
+    hide();
+    if (geometry == placement_) return;
+    if (CheckSettingsWritten(this, StoreCalcPlacement(geometry))) placement_ = geometry;
+}
+
+void TFrm_Calc::closeEvent(QCloseEvent* event) {
+    Nbt_ExitClick();
+    event->accept();
 }
 
 void TFrm_Calc::hideEvent(QHideEvent* event) {
@@ -258,7 +294,7 @@ void TFrm_Calc::hideEvent(QHideEvent* event) {
 void TFrm_Calc::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
-        QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TFrm_Calc::Nbt_ExitClick, Qt::QueuedConnection);
     }
     QWidget::changeEvent(event);
 }
@@ -268,6 +304,28 @@ void TFrm_Calc::Dxb_CalcTransClick() {
     applyTransparency();
 }
 
+// With a compositor the background goes and only the keys and displays stay (the frame
+// too, so the window moves by its background); without one the whole window fades.
 void TFrm_Calc::applyTransparency() {
-    setWindowOpacity(transparent_ ? 0.6 : 1.0);
+    const bool translucent = transparent_ && CompositorRunning();
+    if (translucent != testAttribute(Qt::WA_TranslucentBackground)) {
+        const bool visible = isVisible();
+        const QPoint at = pos();
+        setAttribute(Qt::WA_TranslucentBackground, translucent);
+        setWindowFlag(Qt::FramelessWindowHint, translucent);
+        Pan_Fd->setAutoFillBackground(!translucent);
+        move(at);
+        if (visible) show();
+    }
+    setWindowOpacity(transparent_ && !translucent ? 0.6 : 1.0);
+}
+
+void TFrm_Calc::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && (windowFlags() & Qt::FramelessWindowHint) &&
+        windowHandle()) {
+        windowHandle()->startSystemMove();
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }

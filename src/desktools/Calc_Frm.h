@@ -89,6 +89,9 @@ public:
     void Dxb_HClick();
     void Dxb_CalcTransClick();
     void Nbt_ToNoteClick();
+    // Escape, the close box, minimising, Nbt_Exit and Dxb_Close: the window hides and its
+    // place is saved.
+    void Nbt_ExitClick();
     void Nbt_MenuClick();
     void CopyToClipboard();
     void Chp_FixChange(int value);
@@ -103,12 +106,15 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     bool registersRemembered_ = false; // the panel was open when RPN mode was left
     bool transparent_ = false;
     QPointer<QWidget> help_;
+    QByteArray placement_; // the geometry last saved
 
     void createLayout();
     void createButtons();
@@ -120,4 +126,5 @@ private:
     void refreshDisplays();
     void showFault(TCalcFault fault);
     void applyTransparency();
+    void restorePlacement(QWidget* owner);
 };

@@ -111,7 +111,7 @@ void TFrm_Calc::createLayout() {
     connect(Nbt_RotH, &QToolButton::clicked, this, [this] { PressKey(QStringLiteral("up")); });
     connect(Nbt_RotB, &QToolButton::clicked, this, [this] { PressKey(QStringLiteral("down")); });
     connect(Nbt_ToNote, &QToolButton::clicked, this, &TFrm_Calc::Nbt_ToNoteClick);
-    connect(Nbt_Exit, &QToolButton::clicked, this, &TFrm_Calc::hide);
+    connect(Nbt_Exit, &QToolButton::clicked, this, &TFrm_Calc::Nbt_ExitClick);
 
     // The displays.
     Pan_Aff = new QWidget(Pan_Fd);
@@ -292,6 +292,6 @@ void TFrm_Calc::createMenu() {
     Dxb_CalcTrans->setCheckable(true);
     connect(Dxb_CalcTrans, &QAction::toggled, this, &TFrm_Calc::Dxb_CalcTransClick);
     Pop_Calc->addSeparator();
-    Dxb_Close = item(QStringLiteral("Dxb_Close"), Text(T::CloseItem), &TFrm_Calc::hide);
+    Dxb_Close = item(QStringLiteral("Dxb_Close"), Text(T::CloseItem), &TFrm_Calc::Nbt_ExitClick);
     Dxb_Close->setIcon(CalcIcon(TCalcIcon::Exit));
 }

@@ -39,7 +39,7 @@ TEST_F(ToolsTest, CalculatorIsInTheToolsMenuOnTheBarAndOnAltK) {
     EXPECT_TRUE(main->Dxb_Tools->actions().contains(main->Dxb_Calc));
     EXPECT_EQ(main->Dxb_Calc->text(), QString::fromUtf16(AppTexts::CalcItem));
     const QList<QAction*> bar = main->Mnu_Pg->actions();
-    EXPECT_EQ(bar.indexOf(main->Dxb_Calc), bar.indexOf(main->Dxb_Base2) + 1);
+    EXPECT_EQ(bar.indexOf(main->Dxb_Calc), bar.indexOf(main->Dxb_Base2) + 2);
 
     // The menu item creates the window; Alt+K shows the same one again, with its state.
     main->Dxb_Calc->trigger();

@@ -20,15 +20,22 @@
 namespace {
 
 // Keys as the user types them: characters, and "<Enter>", "<Esc>", "<Up>", "<Down>", "<Del>",
-// "<F3>", "<^C>", "<^N>", "<^X>" (Ctrl).
+// "<BS>", "<F1>", "<F3>" and with Ctrl "<^C>", "<^N>", "<^T>", "<^X>", "<^Del>".
 void Type(QWidget* w, const QString& keys) {
     static const std::map<QString, std::pair<int, Qt::KeyboardModifiers>> named = {
-        {"Enter", {Qt::Key_Return, Qt::NoModifier}},    {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
-        {"Up", {Qt::Key_Up, Qt::NoModifier}},           {"Down", {Qt::Key_Down, Qt::NoModifier}},
-        {"Del", {Qt::Key_Delete, Qt::NoModifier}},      {"F3", {Qt::Key_F3, Qt::NoModifier}},
-        {"BS", {Qt::Key_Backspace, Qt::NoModifier}},    {"^C", {Qt::Key_C, Qt::ControlModifier}},
-        {"^N", {Qt::Key_N, Qt::ControlModifier}},       {"^X", {Qt::Key_X, Qt::ControlModifier}},
-        {"^Del", {Qt::Key_Delete, Qt::ControlModifier}}};
+        {"Enter", {Qt::Key_Return, Qt::NoModifier}},
+        {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
+        {"Up", {Qt::Key_Up, Qt::NoModifier}},
+        {"Down", {Qt::Key_Down, Qt::NoModifier}},
+        {"Del", {Qt::Key_Delete, Qt::NoModifier}},
+        {"F3", {Qt::Key_F3, Qt::NoModifier}},
+        {"BS", {Qt::Key_Backspace, Qt::NoModifier}},
+        {"^C", {Qt::Key_C, Qt::ControlModifier}},
+        {"^N", {Qt::Key_N, Qt::ControlModifier}},
+        {"^X", {Qt::Key_X, Qt::ControlModifier}},
+        {"^Del", {Qt::Key_Delete, Qt::ControlModifier}},
+        {"^T", {Qt::Key_T, Qt::ControlModifier}},
+        {"F1", {Qt::Key_F1, Qt::NoModifier}}};
     for (qsizetype i = 0; i < keys.size(); ++i) {
         if (keys[i] == u'<') {
             const qsizetype end = keys.indexOf(u'>', i);
@@ -225,12 +232,42 @@ TEST_F(CalcWindowTest, HidingKeepsXRegistersAndMemory) {
     EXPECT_EQ(calc->Chp_1->text(), QStringLiteral("42"));
 }
 
+TEST_F(CalcWindowTest, CtrlTFadesTheWindowWithoutACompositor) {
+    auto calc = open(TCalcMode::Classic);
+    Type(calc.get(), QStringLiteral("<^T>"));
+    EXPECT_TRUE(calc->Dxb_CalcTrans->isChecked());
+    EXPECT_LT(calc->windowOpacity(), 1.0);
+    EXPECT_TRUE(calc->isVisible());
+    Type(calc.get(), QStringLiteral("<^T>"));
+    EXPECT_FALSE(calc->Dxb_CalcTrans->isChecked());
+    EXPECT_EQ(calc->windowOpacity(), 1.0);
+}
+
+TEST_F(CalcWindowTest, F1ShowsTheMiniHelpUntilTheWindowHides) {
+    auto calc = open(TCalcMode::Classic);
+    QWidget helpWindow;
+    QString shown;
+    calc->ShowHelp = [&](const QString& text, const QPoint&) {
+        shown = text;
+        helpWindow.show();
+        return &helpWindow;
+    };
+    Type(calc.get(), QStringLiteral("<F1>"));
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("[B]Calculatrice classique ou RPN[]")));
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("barre des tâches")));
+    EXPECT_TRUE(helpWindow.isVisible());
+    Type(calc.get(), QStringLiteral("<Esc>"));
+    EXPECT_FALSE(helpWindow.isVisible());
+}
+
 TEST_F(CalcWindowTest, ModeAndDecimalsAreKeptInTheSettings) {
     {
         auto calc = open(TCalcMode::Rpn);
         calc->Chp_Fix->setValue(2);
         Type(calc.get(), QStringLiteral("2<Enter>3/"));
         EXPECT_EQ(calc->Chp_1->text(), QStringLiteral("0.67"));
+        calc->move(123, 77);
+        Type(calc.get(), QStringLiteral("<F3><Esc>"));
     }
     EXPECT_EQ(IniReadInt(QStringLiteral("Calc"), QStringLiteral("Mode"), -1), 0);
     EXPECT_EQ(IniReadInt(QStringLiteral("Calc"), QStringLiteral("Fix"), -1), 2);
@@ -238,6 +275,11 @@ TEST_F(CalcWindowTest, ModeAndDecimalsAreKeptInTheSettings) {
     EXPECT_EQ(again.Engine.CalcMode(), TCalcMode::Rpn);
     EXPECT_EQ(again.Chp_Fix->value(), 2);
     EXPECT_EQ(again.windowTitle(), QString::fromUtf16(CalcUiTexts::TitleRpn));
+    // In its place, without the register panel.
+    // (the offscreen platform's frame moves a restored window by a few pixels)
+    EXPECT_LE((again.pos() - QPoint(123, 77)).manhattanLength(), 8)
+        << again.x() << ',' << again.y();
+    EXPECT_EQ(again.width(), TFrm_Calc::kWidth);
     EXPECT_TRUE(dialogs->Shown().isEmpty());
 }
 
