@@ -74,7 +74,8 @@ void TFrm_Main::Dxb_CalcClick() {
 
 TCalcToNote TFrm_Main::CalcToNote(const QString& text) {
     if (!Pan_Text->isVisible() || CurrentNoteFile.isEmpty()) return TCalcToNote::NoNote;
-    if (Chp_Rtf->isReadOnly()) return TCalcToNote::ReadOnly;
+    // Nor while the window is busy with its tables.
+    if (Chp_Rtf->isReadOnly() || Tag == 0) return TCalcToNote::ReadOnly;
     // As typed: the note is modified and written back like any typing.
     InsertAtCaret(Chp_Rtf, text);
     // Once the calculator has gone, the editor takes the keyboard again.

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWindow>
@@ -84,10 +85,15 @@ void TFrm_Calc::keyPressEvent(QKeyEvent* event) {
 bool TFrm_Calc::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     const Qt::KeyboardModifiers mods = modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     const bool rpn = Engine.CalcMode() == TCalcMode::Rpn;
+    // A key typed shows on its button.
+    const auto press = [this](const QString& name) {
+        flashButton(name);
+        PressKey(name);
+    };
     if (mods == Qt::ControlModifier) {
         switch (key) {
         case Qt::Key_Delete:
-            PressKey(QStringLiteral("clear"));
+            press(QStringLiteral("clear"));
             return true;
         case Qt::Key_C:
             CopyToClipboard();
@@ -99,7 +105,7 @@ bool TFrm_Calc::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, const QStr
             Dxb_CalcTrans->toggle();
             return true;
         case Qt::Key_X:
-            if (rpn) PressKey(QStringLiteral("x~y"));
+            if (rpn) press(QStringLiteral("x~y"));
             return true;
         default:
             return false;
@@ -108,21 +114,21 @@ bool TFrm_Calc::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, const QStr
     if (mods != Qt::NoModifier) return false;
     switch (key) {
     case Qt::Key_Backspace:
-        PressKey(QStringLiteral("bs"));
+        press(QStringLiteral("bs"));
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        PressKey(QStringLiteral("enter"));
+        press(QStringLiteral("enter"));
         return true;
     case Qt::Key_Escape:
         Nbt_ExitClick();
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
-        if (rpn) PressKey(key == Qt::Key_Up ? QStringLiteral("up") : QStringLiteral("down"));
+        if (rpn) press(key == Qt::Key_Up ? QStringLiteral("up") : QStringLiteral("down"));
         return true;
     case Qt::Key_Delete:
-        PressKey(QStringLiteral("clx"));
+        press(QStringLiteral("clx"));
         return true;
     case Qt::Key_F1:
         Dxb_HClick();
@@ -134,7 +140,7 @@ bool TFrm_Calc::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, const QStr
         break;
     }
     if (!IsCharacterKey(text)) return false;
-    PressKey(text);
+    press(text);
     return true;
 }
 
@@ -143,6 +149,13 @@ void TFrm_Calc::PressKey(const QString& key) {
     ApplyCalcKey(Engine, key, fault);
     refreshDisplays();
     showFault(fault);
+}
+
+void TFrm_Calc::flashButton(const QString& key) {
+    QToolButton* button = keyButtons_.value(key);
+    if (!button || !button->isVisible()) return;
+    button->setDown(true);
+    QTimer::singleShot(120, button, [button] { button->setDown(false); });
 }
 
 // ---- displays ------------------------------------------------------------------------------

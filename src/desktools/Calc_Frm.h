@@ -7,6 +7,7 @@
 //   Calc_Layout.cpp  the widgets and the buttons
 #include "CalcEngine.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -23,7 +24,7 @@ class QTreeWidget;
 enum class TCalcToNote {
     Inserted, // the text is in the note
     NoNote,   // no note on screen
-    ReadOnly, // the note on screen takes no typing
+    ReadOnly, // the note on screen takes no typing (or the main window is busy)
 };
 
 class TFrm_Calc : public QWidget {
@@ -114,7 +115,8 @@ private:
     bool registersRemembered_ = false; // the panel was open when RPN mode was left
     bool transparent_ = false;
     QPointer<QWidget> help_;
-    QByteArray placement_; // the geometry last saved
+    QByteArray placement_;                    // the geometry last saved
+    QHash<QString, QToolButton*> keyButtons_; // the key of each engine button
 
     void createLayout();
     void createButtons();
@@ -127,4 +129,6 @@ private:
     void showFault(TCalcFault fault);
     void applyTransparency();
     void restorePlacement(QWidget* owner);
+    // The button of a key typed on the keyboard looks pressed for a moment.
+    void flashButton(const QString& key);
 };

@@ -61,8 +61,10 @@ QToolButton* TFrm_Calc::newButton(const QString& name, const QString& caption, c
     button->setGeometry(kMargin + column * (kKeyWidth + kGap), kGridTop + row * (kKeyHeight + kGap),
                         kKeyWidth, kKeyHeight);
     if (!hint.isEmpty()) SetHintLu(button, hint);
-    if (!key.isEmpty())
+    if (!key.isEmpty()) {
         connect(button, &QToolButton::clicked, this, [this, key] { PressKey(key); });
+        keyButtons_.insert(key, button);
+    }
     return button;
 }
 
@@ -141,6 +143,10 @@ void TFrm_Calc::createLayout() {
     Chp_Fix->setObjectName(QStringLiteral("Chp_Fix"));
     Chp_Fix->setRange(0, TCalcEngine::kMaxDecimals);
     Chp_Fix->setFocusPolicy(Qt::NoFocus);
+    if (auto* field = Chp_Fix->findChild<QLineEdit*>()) {
+        field->setFocusPolicy(Qt::NoFocus);
+        field->setReadOnly(true);
+    }
     Chp_Fix->setGeometry(kMargin + kInnerWidth - 60, 38 + 64, 60, 22);
     SetHintLu(Chp_Fix, Text(T::FixHint));
 

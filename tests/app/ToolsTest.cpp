@@ -6,6 +6,7 @@
 #include "MainFixture.h"
 #include "NoteEditor.h"
 #include "PanelLu.h"
+#include "dxDBGridLu.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -54,6 +55,11 @@ TEST_F(ToolsTest, CalculatorIsInTheToolsMenuOnTheBarAndOnAltK) {
     EXPECT_EQ(main->Frm_Calc, calc);
     EXPECT_TRUE(calc->isVisible());
     EXPECT_EQ(calc->Chp_1->text(), QStringLiteral("42"));
+
+    // From the tree as well.
+    calc->hide();
+    QTest::keyClick(main->Dbg_Bk, Qt::Key_K, Qt::AltModifier);
+    EXPECT_TRUE(calc->isVisible());
 
     // Nothing while the window is busy.
     calc->hide();
