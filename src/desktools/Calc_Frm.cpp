@@ -276,11 +276,17 @@ void TFrm_Calc::Dxb_HClick() {
 }
 
 void TFrm_Calc::showEvent(QShowEvent* event) {
-    // The background takes the theme colour: the colour that transparency lets through.
+    // The background takes the theme colour (the colour that transparency lets through), the
+    // menu the main window's menu background.
     if (const TLuToolBox* toolBox = TLuToolBox::Instance()) {
         QPalette background = Pan_Fd->palette();
         background.setColor(QPalette::Window, toolBox->ThemeColor);
         Pan_Fd->setPalette(background);
+        if (!toolBox->ThemeGradient.isNull()) {
+            QPalette menu = Pop_Calc->palette();
+            menu.setBrush(QPalette::Window, QBrush(toolBox->ThemeGradient));
+            Pop_Calc->setPalette(menu);
+        }
     }
     SetTopMost(this, true);
     QWidget::showEvent(event);
