@@ -330,9 +330,16 @@ void TFrm_Calc::applyTransparency() {
     if (translucent != testAttribute(Qt::WA_TranslucentBackground)) {
         const bool visible = isVisible();
         const QPoint at = pos();
+        // The window's surface takes an alpha channel only when it is made anew.
+        hide();
+        destroy();
         setAttribute(Qt::WA_TranslucentBackground, translucent);
         setWindowFlag(Qt::FramelessWindowHint, translucent);
         Pan_Fd->setAutoFillBackground(!translucent);
+        // The flat buttons of the bar get their frame back, to stay visible.
+        for (QToolButton* b :
+             {Nbt_Menu, Nbt_Mode, Nbt_ShowStack, Nbt_RotH, Nbt_RotB, Nbt_ToNote, Nbt_Exit})
+            b->setAutoRaise(!translucent);
         move(at);
         if (visible) show();
     }
