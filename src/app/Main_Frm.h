@@ -28,6 +28,7 @@ class QToolBar;
 class QToolButton;
 class TNoteEditor;
 class TFrm_Help;
+class TFrm_Rech;
 class TInstanceServer;
 class TLuSizePanel;
 class TLuThreadTimer;
@@ -37,6 +38,8 @@ class TPanelLu;
 class TdxDBGridLu;
 class TrRuler;
 struct TStoreResult;
+struct TSearchHit;
+struct TSearchOptions;
 struct TLuNode;
 
 class TFrm_Main : public QMainWindow {
@@ -333,6 +336,19 @@ public:
     QByteArray SourceContent(const QString& file);
     // The empty-notebook question; Yes runs the new-chapter command.
     void AskNewChapterWhenEmpty();
+
+    // --- search in notes (Main_Search.cpp) ------------------------------------------------
+    QAction* Dxb_RechBk = nullptr;
+    TFrm_Rech* Frm_Rech = nullptr; // created once, only hidden when closed
+    void createSearchCommands();
+    void RefreshSearchCommands();
+    // F3, the chapter menus and the note bar: the search dialog.
+    void Dxb_RechBkClick();
+    // Shows the note of a result with its first occurrence selected; false when the note is
+    // no longer where it was found.
+    bool OpenSearchResult(const TSearchHit& hit, const TSearchOptions& options);
+    // Selects the first occurrence in the shown note.
+    void SelectOccurrence(const TSearchOptions& options);
 
 signals:
     // The start-up timer has run: the first note is shown.
