@@ -9,17 +9,22 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMutex>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <system_error>
+#include <thread>
 
 namespace T = SearchUiTexts;
 
@@ -45,8 +50,8 @@ void BoldWhileChecked(QAbstractButton* button) {
                      [button](bool on) { SetBold(button, on); });
 }
 
-// The longest the event loop waits while a search reads notes.
-constexpr qint64 kEventsEveryMs = 20;
+// How often the window takes what the running search found.
+constexpr int kTakeEveryMs = 20;
 } // namespace
 
 TFrm_Rech::TFrm_Rech(QWidget* owner) : QDialog(owner) {
@@ -91,6 +96,8 @@ TFrm_Rech::TFrm_Rech(QWidget* owner) : QDialog(owner) {
 
     Lbx_F = Named(new QListWidget(this), "Lbx_F");
     Lbx_F->setMinimumSize(460, 220);
+    // One line each: thousands of results are laid out without measuring each.
+    Lbx_F->setUniformItemSizes(true);
     column->addWidget(Lbx_F, 1);
     Prg_Rech = Named(new QProgressBar(this), "Prg_Rech");
     Prg_Rech->setFormat(Text(T::Progress));
@@ -152,11 +159,17 @@ void TFrm_Rech::setSearching(bool searching) {
     showResultState();
 }
 
-void TFrm_Rech::addHit(const TSearchHit& hit) {
-    hits_.append(hit);
-    Lbx_F->addItem(FoundLine(hit));
-    if (hits_.size() == 1) showResultState();
-    emit HitShown(int(hits_.size()));
+void TFrm_Rech::addHits(const QList<TSearchHit>& hits) {
+    if (hits.isEmpty()) return;
+    QStringList lines;
+    lines.reserve(hits.size());
+    for (const TSearchHit& hit : hits)
+        lines << FoundLine(hit);
+    // One insertion for the lot: the list lays out once.
+    hits_.append(hits);
+    Lbx_F->addItems(lines);
+    showResultState();
+    emit HitsShown(int(hits_.size()));
 }
 
 void TFrm_Rech::tell(const QString& text, int kind) {
@@ -173,33 +186,74 @@ void TFrm_Rech::Nbt_OkClick() {
     }
     clearResults();
     options_ = {Chp_Rech->text(), Chp_Casse->isChecked(), Chp_Mots->isChecked()};
-    const TTextMatcher matcher(options_);
     const QString folder =
         Chp_BkAll->isChecked() ? SearchFolder(notebookDir_) : SearchFolder(notebookDir_, chapter_);
     resultsDir_ = notebookDir_;
     setSearching(true);
     Prg_Rech->setValue(0);
 
-    QElapsedTimer sinceEvents;
-    sinceEvents.start();
-    bool showNow = false; // the first result is shown at once
-    TSearchProgress progress;
-    progress.Continue = [&](int done, int total) {
-        if (showNow || sinceEvents.elapsed() >= kEventsEveryMs) {
-            showNow = false;
-            Prg_Rech->setMaximum(std::max(total, 1));
-            Prg_Rech->setValue(done);
-            Lab_Count->setText(FormatParams(Text(T::FoundCount), QVariant(int(hits_.size()))));
-            QCoreApplication::processEvents();
-            sinceEvents.restart();
+    // The notes are read off the window's thread, so that the window stays live: what the
+    // search finds waits in Found until the window takes it, a pass of its event loop at a
+    // time.
+    struct TShared {
+        QMutex Lock;
+        QList<TSearchHit> Found;
+        int Done = 0, Total = 0;
+        bool FirstPosted = false;
+    } shared;
+    TSearchResult result;
+    QEventLoop waiting;
+    std::atomic<bool> finished{false};
+    const auto take = [&] {
+        QList<TSearchHit> found;
+        int done, total;
+        {
+            QMutexLocker lock(&shared.Lock);
+            found.swap(shared.Found);
+            done = shared.Done;
+            total = shared.Total;
         }
-        return !abort_;
+        Prg_Rech->setMaximum(std::max(total, 1));
+        Prg_Rech->setValue(done);
+        addHits(found);
     };
-    progress.OnFound = [&](const TSearchHit& hit) {
-        addHit(hit);
-        showNow = showNow || hits_.size() == 1;
+    const auto search = [&, matcher = TTextMatcher(options_)] {
+        TSearchProgress progress;
+        progress.Continue = [&](int done, int total) {
+            QMutexLocker lock(&shared.Lock);
+            shared.Done = done;
+            shared.Total = total;
+            return !abort_.load();
+        };
+        progress.OnFound = [&](const TSearchHit& hit) {
+            QMutexLocker lock(&shared.Lock);
+            shared.Found.append(hit);
+            // The first result is shown at once.
+            if (!shared.FirstPosted) {
+                shared.FirstPosted = true;
+                QMetaObject::invokeMethod(&waiting, take, Qt::QueuedConnection);
+            }
+        };
+        result = SearchNotes(folder, matcher, progress);
+        finished = true;
+        QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
     };
-    TSearchResult result = SearchNotes(folder, matcher, progress);
+    QTimer pass;
+    pass.setInterval(kTakeEveryMs);
+    connect(&pass, &QTimer::timeout, this, take);
+    pass.start();
+    try {
+        std::thread worker(search);
+        waiting.exec();
+        // Left early (the program ends): the search stops before its state goes.
+        if (!finished) abort_ = true;
+        worker.join();
+    } catch (const std::system_error& e) {
+        qWarning("Plumo: search thread not started: %s", e.what());
+        search();
+    }
+    pass.stop();
+    take();
     result.Hits.clear();
     lastResult_ = result;
     setSearching(false);

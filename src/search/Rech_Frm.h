@@ -5,14 +5,15 @@
 // two uses; it tells the dialog which notebook and chapter a search covers (Prepare) and
 // opens a result when asked (OpenHit).
 //
-// The search lets the event loop run while it reads the notes: results appear as they are
-// found, with their count and the share of notes read; Escape or "Fermer" stops it and keeps
-// what was found. The results belong to the notebook they were found in: preparing the
-// dialog for another notebook forgets them.
+// The search reads the notes on a thread of its own while the window's event loop runs:
+// results appear as they are found, with their count and the share of notes read; Escape or
+// "Fermer" stops it and keeps what was found. The results belong to the notebook they were found
+// in: preparing the dialog for another notebook forgets them.
 #include "NoteSearch.h"
 #include "TextMatcher.h"
 
 #include <QDialog>
+#include <atomic>
 #include <functional>
 
 class QCheckBox;
@@ -66,8 +67,8 @@ public:
     const TSearchResult& LastResult() const { return lastResult_; }
 
 signals:
-    // A result was added to the list.
-    void HitShown(int count);
+    // Results were added to the list; Count is how many it holds.
+    void HitsShown(int count);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -82,13 +83,13 @@ private:
     QList<TSearchHit> hits_;   // one per line of Lbx_F
     TSearchResult lastResult_; // without its hits (they are in hits_)
     bool running_ = false;
-    bool abort_ = false;
+    std::atomic<bool> abort_{false}; // read by the search thread
     bool placed_ = false;
 
     void clearResults();
     void showResultState();
     void setSearching(bool searching);
-    void addHit(const TSearchHit& hit);
+    void addHits(const QList<TSearchHit>& hits);
     // A message placed near the dialog.
     void tell(const QString& text, int kind);
 };

@@ -298,8 +298,10 @@ TEST_F(SearchCommandTest, EscapeStopsALargeSearchAndKeepsItsResults) {
     main->Dxb_RechBkClick();
 
     QElapsedTimer sinceEscape;
-    QObject::connect(d, &TFrm_Rech::HitShown, d, [&](int count) {
-        if (count != 1) return;
+    bool escapePosted = false;
+    QObject::connect(d, &TFrm_Rech::HitsShown, d, [&] {
+        if (escapePosted) return;
+        escapePosted = true;
         QTimer::singleShot(0, d, [&] {
             sinceEscape.start();
             QTest::keyClick(d, Qt::Key_Escape);
