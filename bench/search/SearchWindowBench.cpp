@@ -1,7 +1,7 @@
 // The search dialog of the main window on a generated 10,000-note notebook, searching a
 // common word in every chapter: when the first result is on screen, how long the whole search
 // takes, and the longest stretch the event loop waited meanwhile. Baseline in the same run:
-// `grep -rli` of the same word over the same folder.
+// `grep -rli` of the same word over the same folder, and the same search without the window.
 //
 // Counters: first_ms (the event loop first runs with a result listed), total_ms,
 // max_block_ms (longest gap between two passes of the event loop), found, grep_ms, and
@@ -119,8 +119,21 @@ void BM_WindowSearch(benchmark::State& state) {
     state.counters["grep_ratio"] = grepMs > 0 ? totalMs / grepMs : 0;
     main->close();
 }
+// The same search without the window: what the window adds is the difference.
+void BM_EngineSearch(benchmark::State& state) {
+    if (!Base::Instance().Ok()) {
+        state.SkipWithError("the base could not be generated");
+        return;
+    }
+    const TTextMatcher matcher({Word, false, false});
+    qsizetype found = 0;
+    for (auto _ : state)
+        found = SearchNotes(SearchFolder(Base::Instance().Notebook()), matcher).Hits.size();
+    state.counters["found"] = double(found);
+}
 } // namespace
 
+BENCHMARK(BM_EngineSearch)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_WindowSearch)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 int main(int argc, char** argv) {

@@ -95,7 +95,7 @@ TFrm_Rech::TFrm_Rech(QWidget* owner) : QDialog(owner) {
     column->addLayout(heads);
 
     Lbx_F = Named(new QListWidget(this), "Lbx_F");
-    Lbx_F->setMinimumSize(460, 220);
+    Lbx_F->setMinimumSize(600, 240);
     // One line each: thousands of results are laid out without measuring each.
     Lbx_F->setUniformItemSizes(true);
     column->addWidget(Lbx_F, 1);
@@ -118,6 +118,9 @@ TFrm_Rech::TFrm_Rech(QWidget* owner) : QDialog(owner) {
     connect(Lbx_F, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { Lbx_FClick(Lbx_F->row(item)); });
     connect(Lbx_F, &QListWidget::itemDoubleClicked, this, &TFrm_Rech::Lbx_FDblClick);
+    // Enter on a line opens it too, for the keyboard.
+    connect(Lbx_F, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { Lbx_FClick(Lbx_F->row(item)); });
     showResultState();
 }
 

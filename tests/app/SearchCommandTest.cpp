@@ -249,7 +249,10 @@ TEST_F(SearchCommandTest, WholeWordSelectsTheWordItself) {
     main->Dxb_RechBkClick();
     search(QStringLiteral(" mais "), false, true);
     ASSERT_EQ(lines(), QStringList{Line("A", "Trois")});
-    clickLine(0);
+    // From the keyboard: down to the line, Enter.
+    d->Lbx_F->setFocus();
+    QTest::keyClick(d->Lbx_F, Qt::Key_Down);
+    QTest::keyClick(d->Lbx_F, Qt::Key_Return);
     const QTextCursor cursor = main->Chp_Rtf->textCursor();
     EXPECT_EQ(cursor.selectedText(), QStringLiteral("mais"));
     EXPECT_EQ(cursor.selectionStart(), QStringLiteral("la maison du ").size());
