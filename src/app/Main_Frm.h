@@ -11,6 +11,7 @@
 //   Main_Chapters.cpp   the chapter/note tree and its buttons
 //   Main_Commands.cpp   which commands are offered (RefreshCommands)
 //   Main_Editor.cpp     loading, saving and exporting the shown note, the editor's bar
+//   Main_Search.cpp     the search in notes: its command and the opening of a result
 #include "ChapterTable.h"
 #include "MdpCode.h"
 #include "MdpScope.h"

@@ -195,6 +195,15 @@ void TFrm_Rech::Nbt_OkClick() {
     setSearching(true);
     Prg_Rech->setValue(0);
 
+    TSearchResult result = readNotes(folder, TTextMatcher(options_));
+    result.Hits.clear();
+    lastResult_ = result;
+    setSearching(false);
+    if (hits_.isEmpty() && !result.Stopped)
+        tell(QString::fromUtf16(SearchTexts::NothingFound), dkInformation);
+}
+
+TSearchResult TFrm_Rech::readNotes(const QString& folder, const TTextMatcher& matcher) {
     // The notes are read off the window's thread, so that the window stays live: what the
     // search finds waits in Found until the window takes it, a pass of its event loop at a
     // time.
@@ -220,7 +229,7 @@ void TFrm_Rech::Nbt_OkClick() {
         Prg_Rech->setValue(done);
         addHits(found);
     };
-    const auto search = [&, matcher = TTextMatcher(options_)] {
+    const auto search = [&] {
         TSearchProgress progress;
         progress.Continue = [&](int done, int total) {
             QMutexLocker lock(&shared.Lock);
@@ -257,11 +266,7 @@ void TFrm_Rech::Nbt_OkClick() {
     }
     pass.stop();
     take();
-    result.Hits.clear();
-    lastResult_ = result;
-    setSearching(false);
-    if (hits_.isEmpty() && !result.Stopped)
-        tell(QString::fromUtf16(SearchTexts::NothingFound), dkInformation);
+    return result;
 }
 
 void TFrm_Rech::Lbx_FClick(int row) {

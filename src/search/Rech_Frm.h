@@ -90,6 +90,9 @@ private:
     void showResultState();
     void setSearching(bool searching);
     void addHits(const QList<TSearchHit>& hits);
+    // Runs the search on a thread of its own while the event loop runs, adding the results
+    // to the list as they come; returns when it is over or stopped.
+    TSearchResult readNotes(const QString& folder, const TTextMatcher& matcher);
     // A message placed near the dialog.
     void tell(const QString& text, int kind);
 };
