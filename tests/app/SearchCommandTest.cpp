@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <functional>
+
 namespace {
 QString Text(const char16_t* text) {
     return QString::fromUtf16(text);
@@ -290,7 +292,7 @@ TEST_F(SearchCommandTest, ResultsBelongToTheirNotebookAndStaleOnesAreDropped) {
     EXPECT_EQ(lines(), QStringList{Line("X", "Unique")});
 }
 
-TEST_F(SearchCommandTest, EscapeStopsALargeSearchAndKeepsItsResults) {
+TEST_F(SearchCommandTest, EscapeOrFermerStopsALargeSearchAndKeepsItsResults) {
     QList<TNoteSpec> notes;
     for (int i = 0; i < 6000; ++i)
         notes.append({QStringLiteral("C%1").arg(i / 500), QStringLiteral("N%1").arg(i),
@@ -300,27 +302,36 @@ TEST_F(SearchCommandTest, EscapeStopsALargeSearchAndKeepsItsResults) {
     d->show();
     main->Dxb_RechBkClick();
 
-    QElapsedTimer sinceEscape;
-    bool escapePosted = false;
-    QObject::connect(d, &TFrm_Rech::HitsShown, d, [&] {
-        if (escapePosted) return;
-        escapePosted = true;
-        QTimer::singleShot(0, d, [&] {
-            sinceEscape.start();
-            QTest::keyClick(d, Qt::Key_Escape);
+    // Escape where the user types (the entry keeps the focus while the search runs), or a
+    // click on "Fermer", as soon as the first results are shown.
+    const std::function<void()> stops[] = {
+        [d] { QTest::keyClick(d->Chp_Rech, Qt::Key_Escape); },
+        [d] { QTest::mouseClick(d->Nbt_Hide, Qt::LeftButton); },
+    };
+    for (const auto& stop : stops) {
+        QElapsedTimer sinceStop;
+        bool posted = false;
+        const QMetaObject::Connection shown = QObject::connect(d, &TFrm_Rech::HitsShown, d, [&] {
+            if (posted) return;
+            posted = true;
+            QTimer::singleShot(0, d, [&] {
+                sinceStop.start();
+                stop();
+            });
         });
-    });
-    search(QStringLiteral("maïs"));
-    ASSERT_TRUE(sinceEscape.isValid());
-    EXPECT_LT(sinceEscape.elapsed(), 200);
-    EXPECT_TRUE(d->LastResult().Stopped);
-    EXPECT_LT(d->LastResult().FilesSearched, 6000);
-    EXPECT_GT(d->Lbx_F->count(), 0);
-    EXPECT_EQ(d->Lbx_F->count(), d->Hits().size());
-    EXPECT_FALSE(d->Running());
-    EXPECT_TRUE(d->isVisible()); // stopping does not close
-    EXPECT_TRUE(d->Nbt_Ok->isEnabled());
+        search(QStringLiteral("maïs"));
+        QObject::disconnect(shown);
+        ASSERT_TRUE(sinceStop.isValid());
+        EXPECT_LT(sinceStop.elapsed(), 200);
+        EXPECT_TRUE(d->LastResult().Stopped);
+        EXPECT_LT(d->LastResult().FilesSearched, 6000);
+        EXPECT_GT(d->Lbx_F->count(), 0);
+        EXPECT_EQ(d->Lbx_F->count(), d->Hits().size());
+        EXPECT_FALSE(d->Running());
+        EXPECT_TRUE(d->isVisible()); // stopping does not close
+        EXPECT_TRUE(d->Nbt_Ok->isEnabled());
+    }
     // Escape once the search is over closes the dialog.
-    QTest::keyClick(d, Qt::Key_Escape);
+    QTest::keyClick(d->Chp_Rech, Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
 }
