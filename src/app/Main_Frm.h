@@ -12,6 +12,7 @@
 //   Main_Commands.cpp   which commands are offered (RefreshCommands)
 //   Main_Editor.cpp     loading, saving and exporting the shown note, the editor's bar
 //   Main_Tools.cpp      the "Outils" menu: the calculator
+//   Main_Search.cpp     the search in notes: its command and the opening of a result
 #include "ChapterTable.h"
 #include "MdpCode.h"
 #include "MdpScope.h"
@@ -29,6 +30,7 @@ class QToolBar;
 class QToolButton;
 class TNoteEditor;
 class TFrm_Help;
+class TFrm_Rech;
 class TInstanceServer;
 class TLuSizePanel;
 class TLuThreadTimer;
@@ -40,6 +42,8 @@ class TFrm_Calc;
 enum class TCalcToNote;
 class TrRuler;
 struct TStoreResult;
+struct TSearchHit;
+struct TSearchOptions;
 struct TLuNode;
 
 class TFrm_Main : public QMainWindow {
@@ -347,6 +351,18 @@ public:
     void Dxb_CalcClick();
     // The calculator's copy into the shown note.
     TCalcToNote CalcToNote(const QString& text);
+    // --- search in notes (Main_Search.cpp) ------------------------------------------------
+    QAction* Dxb_RechBk = nullptr;
+    TFrm_Rech* Frm_Rech = nullptr; // created once, only hidden when closed
+    void createSearchCommands();
+    void RefreshSearchCommands();
+    // F3, the chapter menus and the note bar: the search dialog.
+    void Dxb_RechBkClick();
+    // Shows the note of a result with its first occurrence selected; false when the note is
+    // no longer where it was found.
+    bool OpenSearchResult(const TSearchHit& hit, const TSearchOptions& options);
+    // Selects the first occurrence in the shown note.
+    void SelectOccurrence(const TSearchOptions& options);
 
 signals:
     // The start-up timer has run: the first note is shown.

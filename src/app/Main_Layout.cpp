@@ -138,6 +138,7 @@ void TFrm_Main::createLayout() {
     createNotebookCommands();
     createStoreCommands();
     createToolCommands();
+    createSearchCommands();
     row->addWidget(Pan_Bk);
     row->addWidget(Pan_Base, 1);
 

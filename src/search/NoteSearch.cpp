@@ -1,12 +1,13 @@
 #include "NoteSearch.h"
 
-#include "FileUtils.h"
 #include "PathUtils.h"
 #include "Rtf.h"
 #include "Search_Texts.h"
 #include "StoreLayout.h"
 #include "TextUtils.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -118,15 +119,49 @@ QString SearchFolder(const QString& notebookDir, const QString& chapter) {
     return dir + chapter + u'/';
 }
 
+namespace {
+// Names in the order the lists show them: without regard to case.
+void SortNames(QStringList& names) {
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+}
+
+// The walk of NoteFilesUnder. The kind of each entry comes with the folder listing, so that
+// thousands of notes cost no call to the file system each.
+void CollectNotes(const QString& dir, const QString& root, QStringList& notes) {
+    QStringList files, subDirs;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString name = info.fileName();
+        if (name.startsWith(u'.') || name.endsWith(u'.')) continue;
+        // Notes have the lower-case extension. A link is not entered as a folder, and a link
+        // to a file outside the searched folder is not read.
+        if (info.isSymLink()) {
+            if (name.endsWith(RtfExt) && !info.isDir() && !LeavesFolder(dir + name, root))
+                files.append(name);
+        } else if (info.isDir()) {
+            subDirs.append(name);
+        } else if (name.endsWith(RtfExt)) {
+            files.append(name);
+        }
+    }
+    SortNames(files);
+    SortNames(subDirs);
+    for (const QString& name : std::as_const(files))
+        notes.append(dir + name);
+    for (const QString& name : std::as_const(subDirs))
+        CollectNotes(dir + name + u'/', root, notes);
+}
+} // namespace
+
 QStringList NoteFilesUnder(const QString& folder) {
     QStringList notes;
-    for (const QString& path : ListFiles(folder, u'*' + RtfExt, true)) {
-        // Notes have the lower-case extension (the listing ignores case); a link to a file
-        // outside the folder is not read
-        // (the listing does not enter linked folders, only a file itself can be a link).
-        if (path.endsWith(RtfExt) && !(QFileInfo(path).isSymLink() && LeavesFolder(path, folder)))
-            notes.append(path);
-    }
+    if (!QFileInfo(folder).isDir()) return notes;
+    const QString root = folder.endsWith(u'/') ? folder : folder + u'/';
+    CollectNotes(root, root, notes);
     return notes;
 }
 
