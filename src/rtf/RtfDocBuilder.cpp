@@ -532,7 +532,10 @@ void RtfDocBuilder::applyBlock() {
     } else if (current) {
         current->remove(block);
     }
-    if (block.length() == 1) m_cursor.setBlockCharFormat(currentFormat());
+    // The paragraph mark's format: the bullet is drawn in it, and an empty paragraph types
+    // in it. A new block starts in the format of the text before it (a heading, say), so it
+    // is set on every paragraph.
+    m_cursor.setBlockCharFormat(currentFormat());
 }
 
 QTextBlockFormat RtfDocBuilder::makeBlockFormat(const ParaProps& p, bool listItem) const {
