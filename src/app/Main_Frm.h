@@ -386,6 +386,8 @@ public:
     QAction* Dxb_RtfRCPuce = nullptr;
     TFrm_NoteFind* Frm_NoteFind = nullptr;
     void createFormatBar();
+    // Alt+letter on each menu of the menu bars and F10 (Main_MenuKeys.cpp), once all exist.
+    void applyMenuKeys();
     // The bar's font, size, colour, style and alignment at the caret (from Tmr_URTimer).
     void RefreshFormatBar(const TEditorCaretState& s);
     // Keys of the editor before it sees them; true when the key was used.

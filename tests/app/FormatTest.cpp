@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -179,6 +180,25 @@ TEST_F(FormatTest, CaseKeysAndKeysThatTypeNothing) {
     QTest::keyClick(edit(), Qt::Key_F2);
     EXPECT_EQ(edit()->toPlainText(), QStringLiteral("le petit chat.noir"));
     EXPECT_FALSE(edit()->document()->isModified());
+}
+
+TEST_F(FormatTest, MenusOpenWithAltLettersAndF10) {
+    QStringList titles;
+    for (QMenuBar* bar : {main->Main, main->Mnu_bk})
+        for (QAction* a : bar->actions())
+            titles << a->text();
+    EXPECT_TRUE(titles.contains(QStringLiteral("&Gestion des bloc-notes")))
+        << titles.join(u'|').toStdString();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    edit()->setFocus();
+    setText(QStringLiteral("texte"));
+    QTest::keyClick(edit(), Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main->Dxb_Files->isVisible(); }, 2000));
+    main->Dxb_Files->hide();
+    EXPECT_EQ(edit()->toPlainText(), QStringLiteral("texte"));
+    QTest::keyClick(edit(), Qt::Key_F10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main->Main->activeAction() != nullptr; }, 2000));
 }
 
 TEST_F(FormatTest, HighlighterAndAlignmentFromTheBar) {
