@@ -554,17 +554,7 @@ void RtfParser::word(RtfKw kw, int param, bool hasParam, const unsigned char*& p
     const bool fresh = m_fresh, star = m_star;
     m_fresh = m_star = false;
     if (kw == RtfKw::bin) {
-        const qsizetype n = std::max(0, param);
-        const qsizetype avail = end - p;
-        if (n > avail) m_damaged = true;
-        const qsizetype take = std::min(n, avail);
-        if (m_st.dest == RtfDest::Pict && !consumeFallback()) {
-            m_pict.data.append(reinterpret_cast<const char*>(p), take);
-            m_hexHigh = -1;
-        } else if (m_st.dest != RtfDest::Pict) {
-            consumeFallback();
-        }
-        p += take;
+        binaryData(param, p, end);
         return;
     }
     if (consumeFallback()) return;
@@ -578,165 +568,14 @@ void RtfParser::word(RtfKw kw, int param, bool hasParam, const unsigned char*& p
         return;
     }
     const RtfDest d = m_st.dest;
-    if (d == RtfDest::Skip || d == RtfDest::Upr) return;
-
-    switch (kw) {
-    case RtfKw::Unknown:
+    if (d == RtfDest::Skip || d == RtfDest::Upr || kw == RtfKw::Unknown) return;
+    if (encodingWord(kw, param, hasParam) || tableWord(kw, param) ||
+        characterWord(kw, param, hasParam))
         return;
-    case RtfKw::uc:
-        m_st.uc = std::uint8_t(std::clamp(hasParam ? param : 1, 0, 64));
-        return;
-    case RtfKw::u: {
-        const char16_t c = char16_t(param & 0xFFFF);
-        putChar(c);
-        m_skip = m_st.uc;
-        return;
-    }
-    case RtfKw::ansicpg:
-        if (param > 0) m_docCp = param;
-        refreshCodePage();
-        return;
-    case RtfKw::ansi:
-        m_docCp = 1252;
-        refreshCodePage();
-        return;
-    case RtfKw::mac:
-        m_docCp = 10000;
-        refreshCodePage();
-        return;
-    case RtfKw::pc:
-        m_docCp = 437;
-        refreshCodePage();
-        return;
-    case RtfKw::pca:
-        m_docCp = 850;
-        refreshCodePage();
-        return;
-    case RtfKw::deff:
-        m_deff = param;
-        refreshCodePage();
-        return;
-    case RtfKw::f:
-        if (d == RtfDest::FontTbl) {
-            commitFontDef();
-            m_fontDef = RtfFont();
-            m_fontDef.number = param;
-            m_fontDefActive = true;
-            return;
-        }
-        m_st.font = param;
-        refreshCodePage();
-        break;
-    case RtfKw::fcharset:
-        if (d == RtfDest::FontTbl) {
-            m_fontDef.charset = param;
-            // The name of a font is in its charset, except symbol fonts: theirs is plain.
-            if (param != 2) m_st.cp = &RtfCodePageFor(RtfCharsetCodePage(param, m_docCp, false));
-        }
-        return;
-    case RtfKw::cpg:
-        if (d == RtfDest::FontTbl) {
-            m_fontDef.codePage = param;
-            m_st.cp = &RtfCodePageFor(param);
-        }
-        return;
-    case RtfKw::fnil:
-    case RtfKw::froman:
-    case RtfKw::fswiss:
-    case RtfKw::fmodern:
-    case RtfKw::fscript:
-    case RtfKw::fdecor:
-    case RtfKw::ftech:
-    case RtfKw::fbidi:
-        if (d == RtfDest::FontTbl) m_fontDef.family = kw;
-        return;
-    case RtfKw::red:
-    case RtfKw::green:
-    case RtfKw::blue:
-        if (d == RtfDest::ColorTbl) {
-            const int v = std::clamp(param, 0, 255);
-            (kw == RtfKw::red ? m_red : kw == RtfKw::green ? m_green : m_blue) = v;
-            m_colorSet = true;
-        }
-        return;
-    case RtfKw::plain:
-        m_st.font = -1;
-        m_st.hidden = false;
-        refreshCodePage();
-        updateMode();
-        break;
-    case RtfKw::v:
-        if (d != RtfDest::Body) return;
-        flush();
-        m_st.hidden = !hasParam || param != 0;
-        updateMode();
-        return;
-    default:
-        break;
-    }
-
     if (d == RtfDest::Pict) {
-        RtfPicture& pc = m_pict;
-        switch (kw) {
-        case RtfKw::pngblip:
-            pc.kind = RtfPicture::Png;
-            break;
-        case RtfKw::jpegblip:
-            pc.kind = RtfPicture::Jpeg;
-            break;
-        case RtfKw::emfblip:
-            pc.kind = RtfPicture::Emf;
-            break;
-        case RtfKw::wmetafile:
-            pc.kind = RtfPicture::Wmf;
-            pc.mapMode = param;
-            break;
-        case RtfKw::dibitmap:
-            pc.kind = RtfPicture::Dib;
-            break;
-        case RtfKw::wbitmap:
-            pc.kind = RtfPicture::WBitmap;
-            break;
-        case RtfKw::pmmetafile:
-            pc.kind = RtfPicture::PmMetafile;
-            pc.mapMode = param;
-            break;
-        case RtfKw::macpict:
-            pc.kind = RtfPicture::MacPict;
-            break;
-        case RtfKw::picw:
-            pc.picw = param;
-            break;
-        case RtfKw::pich:
-            pc.pich = param;
-            break;
-        case RtfKw::picwgoal:
-            pc.goalw = param;
-            break;
-        case RtfKw::pichgoal:
-            pc.goalh = param;
-            break;
-        case RtfKw::picscalex:
-            pc.scalex = param;
-            break;
-        case RtfKw::picscaley:
-            pc.scaley = param;
-            break;
-        case RtfKw::wbmbitspixel:
-            pc.bitsPixel = param;
-            break;
-        case RtfKw::wbmplanes:
-            pc.planes = param;
-            break;
-        case RtfKw::wbmwidthbytes:
-            pc.widthBytes = param;
-            break;
-        default:
-            break;
-        }
+        pictureWord(kw, param);
         return;
     }
-
     if (const char16_t c = specialChar(kw)) {
         putChar(c);
         return;
@@ -746,30 +585,221 @@ void RtfParser::word(RtfKw kw, int param, bool hasParam, const unsigned char*& p
         return;
     }
     if (m_plain) {
-        if (d != RtfDest::Body || m_st.hidden) return;
-        switch (kw) {
-        case RtfKw::par:
-        case RtfKw::row:
-        case RtfKw::nestrow:
-            newLine(false);
-            break;
-        case RtfKw::sect:
-        case RtfKw::page:
-        case RtfKw::column:
-            m_pendingNewLine = true;
-            break;
-        case RtfKw::cell:
-        case RtfKw::nestcell:
-            putChar(u'\t');
-            break;
-        default:
-            break;
-        }
+        plainTextWord(kw);
         return;
     }
     if (d == RtfDest::FontTbl || d == RtfDest::ColorTbl || d == RtfDest::FldInst) return;
+    // Paragraph, character format and table words are the sink's.
     flush();
     m_sink->onWord(kw, param, hasParam);
+}
+
+// \binN: N raw bytes, picture data inside a picture, skipped anywhere else.
+void RtfParser::binaryData(int param, const unsigned char*& p, const unsigned char* end) {
+    const qsizetype n = std::max(0, param);
+    const qsizetype avail = end - p;
+    if (n > avail) m_damaged = true;
+    const qsizetype take = std::min(n, avail);
+    if (m_st.dest == RtfDest::Pict && !consumeFallback()) {
+        m_pict.data.append(reinterpret_cast<const char*>(p), take);
+        m_hexHigh = -1;
+    } else if (m_st.dest != RtfDest::Pict) {
+        consumeFallback();
+    }
+    p += take;
+}
+
+// Unicode characters and the code pages that decode the text.
+bool RtfParser::encodingWord(RtfKw kw, int param, bool hasParam) {
+    switch (kw) {
+    case RtfKw::uc:
+        m_st.uc = std::uint8_t(std::clamp(hasParam ? param : 1, 0, 64));
+        return true;
+    case RtfKw::u:
+        putChar(char16_t(param & 0xFFFF));
+        m_skip = m_st.uc;
+        return true;
+    case RtfKw::ansicpg:
+        if (param > 0) m_docCp = param;
+        break;
+    case RtfKw::ansi:
+        m_docCp = 1252;
+        break;
+    case RtfKw::mac:
+        m_docCp = 10000;
+        break;
+    case RtfKw::pc:
+        m_docCp = 437;
+        break;
+    case RtfKw::pca:
+        m_docCp = 850;
+        break;
+    case RtfKw::deff:
+        m_deff = param;
+        break;
+    default:
+        return false;
+    }
+    refreshCodePage();
+    return true;
+}
+
+// Definitions of the font and colour tables; outside them these words mean nothing.
+bool RtfParser::tableWord(RtfKw kw, int param) {
+    const RtfDest d = m_st.dest;
+    switch (kw) {
+    case RtfKw::f:
+        if (d != RtfDest::FontTbl) return false; // the font of the text
+        commitFontDef();
+        m_fontDef = RtfFont();
+        m_fontDef.number = param;
+        m_fontDefActive = true;
+        return true;
+    case RtfKw::fcharset:
+        if (d == RtfDest::FontTbl) {
+            m_fontDef.charset = param;
+            // The name of a font is in its charset, except symbol fonts: theirs is plain.
+            if (param != 2) m_st.cp = &RtfCodePageFor(RtfCharsetCodePage(param, m_docCp, false));
+        }
+        return true;
+    case RtfKw::cpg:
+        if (d == RtfDest::FontTbl) {
+            m_fontDef.codePage = param;
+            m_st.cp = &RtfCodePageFor(param);
+        }
+        return true;
+    case RtfKw::fnil:
+    case RtfKw::froman:
+    case RtfKw::fswiss:
+    case RtfKw::fmodern:
+    case RtfKw::fscript:
+    case RtfKw::fdecor:
+    case RtfKw::ftech:
+    case RtfKw::fbidi:
+        if (d == RtfDest::FontTbl) m_fontDef.family = kw;
+        return true;
+    case RtfKw::red:
+    case RtfKw::green:
+    case RtfKw::blue:
+        if (d == RtfDest::ColorTbl) {
+            const int v = std::clamp(param, 0, 255);
+            (kw == RtfKw::red ? m_red : kw == RtfKw::green ? m_green : m_blue) = v;
+            m_colorSet = true;
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What the reader itself keeps of the character format: the font (its code page decodes
+// the text) and hidden text. \f and \plain go on to the sink as well.
+bool RtfParser::characterWord(RtfKw kw, int param, bool hasParam) {
+    switch (kw) {
+    case RtfKw::f:
+        m_st.font = param;
+        refreshCodePage();
+        return false;
+    case RtfKw::plain:
+        m_st.font = -1;
+        m_st.hidden = false;
+        refreshCodePage();
+        updateMode();
+        return false;
+    case RtfKw::v:
+        if (m_st.dest != RtfDest::Body) return true;
+        flush();
+        m_st.hidden = !hasParam || param != 0;
+        updateMode();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The kind, size and scale of the picture being read.
+void RtfParser::pictureWord(RtfKw kw, int param) {
+    RtfPicture& pc = m_pict;
+    switch (kw) {
+    case RtfKw::pngblip:
+        pc.kind = RtfPicture::Png;
+        break;
+    case RtfKw::jpegblip:
+        pc.kind = RtfPicture::Jpeg;
+        break;
+    case RtfKw::emfblip:
+        pc.kind = RtfPicture::Emf;
+        break;
+    case RtfKw::wmetafile:
+        pc.kind = RtfPicture::Wmf;
+        pc.mapMode = param;
+        break;
+    case RtfKw::dibitmap:
+        pc.kind = RtfPicture::Dib;
+        break;
+    case RtfKw::wbitmap:
+        pc.kind = RtfPicture::WBitmap;
+        break;
+    case RtfKw::pmmetafile:
+        pc.kind = RtfPicture::PmMetafile;
+        pc.mapMode = param;
+        break;
+    case RtfKw::macpict:
+        pc.kind = RtfPicture::MacPict;
+        break;
+    case RtfKw::picw:
+        pc.picw = param;
+        break;
+    case RtfKw::pich:
+        pc.pich = param;
+        break;
+    case RtfKw::picwgoal:
+        pc.goalw = param;
+        break;
+    case RtfKw::pichgoal:
+        pc.goalh = param;
+        break;
+    case RtfKw::picscalex:
+        pc.scalex = param;
+        break;
+    case RtfKw::picscaley:
+        pc.scaley = param;
+        break;
+    case RtfKw::wbmbitspixel:
+        pc.bitsPixel = param;
+        break;
+    case RtfKw::wbmplanes:
+        pc.planes = param;
+        break;
+    case RtfKw::wbmwidthbytes:
+        pc.widthBytes = param;
+        break;
+    default:
+        break;
+    }
+}
+
+// Plain-text reading: paragraph, row and cell ends of the visible body text.
+void RtfParser::plainTextWord(RtfKw kw) {
+    if (m_st.dest != RtfDest::Body || m_st.hidden) return;
+    switch (kw) {
+    case RtfKw::par:
+    case RtfKw::row:
+    case RtfKw::nestrow:
+        newLine(false);
+        break;
+    case RtfKw::sect:
+    case RtfKw::page:
+    case RtfKw::column:
+        m_pendingNewLine = true;
+        break;
+    case RtfKw::cell:
+    case RtfKw::nestcell:
+        putChar(u'\t');
+        break;
+    default:
+        break;
+    }
 }
 
 void RtfParser::enterDest(RtfKw kw) {

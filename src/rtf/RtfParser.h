@@ -110,6 +110,13 @@ private:
     void controlSymbol(unsigned char c, const unsigned char*& p, const unsigned char* end);
     void word(RtfKw kw, int param, bool hasParam, const unsigned char*& p,
               const unsigned char* end);
+    // Parts of word(), by concern; the bool ones say whether they used the word up.
+    void binaryData(int param, const unsigned char*& p, const unsigned char* end);
+    bool encodingWord(RtfKw kw, int param, bool hasParam);
+    bool tableWord(RtfKw kw, int param);
+    bool characterWord(RtfKw kw, int param, bool hasParam);
+    void pictureWord(RtfKw kw, int param);
+    void plainTextWord(RtfKw kw);
     bool consumeFallback();
     void enterDest(RtfKw kw);
     void setDest(RtfDest d);
