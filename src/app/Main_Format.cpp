@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QFontComboBox>
 #include <QFontDialog>
 #include <QKeyEvent>
@@ -164,6 +165,20 @@ bool IsEditorCtrlKey(int key) {
     default:
         return false;
     }
+}
+
+// The file an inserted link points to; the responder answers with a path in tests.
+QString AskObjectFile(QWidget* owner) {
+    TDialogResponder& responder = TDialogResponder::Instance();
+    TShownDialog shown;
+    shown.Kind = QStringLiteral("Dlg_Object");
+    shown.Title = Text(E::PopInsObj);
+    if (const auto answer = responder.Intercept(shown)) {
+        const QString file = answer->Kind == TAnswerKind::Text ? answer->Text : QString();
+        responder.SetResult(file.isEmpty() ? 0 : 1, file);
+        return file;
+    }
+    return QFileDialog::getOpenFileName(owner, Text(E::PopInsObj));
 }
 
 // The editor's keys go to the window before the editor.
@@ -356,6 +371,8 @@ void TFrm_Main::createFormatBar() {
         newAction(QStringLiteral("Dxb_RtfInd"), Text(E::PopIndent), &TFrm_Main::Dxb_RtfIndClick);
     Dxb_RtfRCPuce = newAction(QStringLiteral("Dxb_RtfRCPuce"), Text(E::PopBulletBreak),
                               &TFrm_Main::Dxb_RtfRCPuceClick);
+    Dxb_RtfInsObj = newAction(QStringLiteral("Dxb_RtfInsObj"), Text(E::PopInsObj),
+                              &TFrm_Main::Dxb_RtfInsObjClick);
     Pop_RTf = new QMenu(this);
     Pop_RTf->setObjectName(QStringLiteral("Pop_RTf"));
     Pop_RTf->addAction(Dxb_RtfCut);
@@ -367,6 +384,8 @@ void TFrm_Main::createFormatBar() {
     Pop_RTf->addSeparator();
     Pop_RTf->addAction(Dxb_RtfInd);
     Pop_RTf->addAction(Dxb_RtfRCPuce);
+    Pop_RTf->addSeparator();
+    Pop_RTf->addAction(Dxb_RtfInsObj);
     Chp_Rtf->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Chp_Rtf, &QWidget::customContextMenuRequested, this, &TFrm_Main::Pop_RTfPopup);
     Chp_Rtf->installEventFilter(new TEditorKeys(this));
@@ -472,6 +491,7 @@ void TFrm_Main::Pop_RTfPopup(const QPoint& pos) {
     Dxb_RtfCopy->setEnabled(selected);
     Dxb_RtfPaste->setEnabled(Chp_Rtf->canPaste());
     Dxb_RtfRCPuce->setEnabled(Chp_Rtf->textCursor().currentList() != nullptr);
+    Dxb_RtfInsObj->setEnabled(!Chp_Rtf->isReadOnly());
     Pop_RTf->popup(Chp_Rtf->viewport()->mapToGlobal(pos));
 }
 
@@ -564,6 +584,11 @@ void TFrm_Main::Dxb_RtfRCPuceClick() {
     if (Tag == 0) return;
     ContinueWithoutBullet(Chp_Rtf);
     rruler1->SyncFromParagraph();
+}
+
+void TFrm_Main::Dxb_RtfInsObjClick() {
+    if (Tag == 0 || Chp_Rtf->isReadOnly()) return;
+    InsertFileLink(Chp_Rtf, AskObjectFile(this));
 }
 
 void TFrm_Main::EffacerletextedelaligneslectionneCTRLY1Click() {

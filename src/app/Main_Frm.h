@@ -384,6 +384,7 @@ public:
     QAction* Dxb_RtfResetStyle = nullptr;
     QAction* Dxb_RtfInd = nullptr;
     QAction* Dxb_RtfRCPuce = nullptr;
+    QAction* Dxb_RtfInsObj = nullptr;
     TFrm_NoteFind* Frm_NoteFind = nullptr;
     void createFormatBar();
     // Alt+letter on each menu of the menu bars and F10 (Main_MenuKeys.cpp), once all exist.
@@ -417,6 +418,8 @@ public:
     void EffacerletextedelaligneslectionneCTRLY1Click();
     void Dxb_RtfIndClick();
     void Dxb_RtfRCPuceClick();
+    // A link to a file the user chooses.
+    void Dxb_RtfInsObjClick();
 
 signals:
     // The start-up timer has run: the first note is shown.

@@ -45,6 +45,7 @@ inline constexpr char16_t PopResetStyle[] =
 inline constexpr char16_t PopIndent[] =
     u"Indentation automatique  ON / OFF ( double clic sur règle )";
 inline constexpr char16_t PopBulletBreak[] = u"Passage à la ligne spécial puce ( CTRL + K )";
+inline constexpr char16_t PopInsObj[] = u"Insérer un objet Windows";
 
 // The ruler.
 inline constexpr char16_t RulerHint[] =

@@ -2,11 +2,13 @@
 
 #include "RtfUnits.h"
 
+#include <QFileInfo>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextList>
+#include <QUrl>
 #include <algorithm>
 #include <vector>
 
@@ -179,6 +181,22 @@ void EraseHighlight(QTextEdit* edit) {
     QTextCharFormat f;
     f.setBackground(QColor(Qt::white));
     MergeChar(edit, f);
+}
+
+void InsertFileLink(QTextEdit* edit, const QString& file) {
+    if (!edit || file.isEmpty()) return;
+    const QTextCharFormat typing = edit->currentCharFormat();
+    QTextCharFormat link = typing;
+    link.setAnchor(true);
+    link.setAnchorHref(QUrl::fromLocalFile(file).toString());
+    link.setFontUnderline(true);
+    link.setForeground(edit->palette().color(QPalette::Link));
+    QTextCursor c = edit->textCursor();
+    c.beginEditBlock();
+    c.insertText(QFileInfo(file).fileName(), link);
+    c.endEditBlock();
+    c.setCharFormat(typing);
+    edit->setTextCursor(c);
 }
 
 void ReplaceSelectedText(QTextEdit* edit, const std::function<QString(const QString&)>& transform) {

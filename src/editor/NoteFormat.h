@@ -38,6 +38,10 @@ void EraseHighlight(QTextEdit* edit);
 // The background at the start of the selection (at the caret without one); white when none.
 QColor SelectionBackground(const QTextEdit* edit);
 
+// A link to File (its name, underlined, opening the file with Ctrl + click) in place of the
+// selection; typing goes on without the link.
+void InsertFileLink(QTextEdit* edit, const QString& file);
+
 // The selected text replaced by Transform of it, each character keeping its format; the
 // selection then covers the new text. Nothing happens without a selection.
 void ReplaceSelectedText(QTextEdit* edit, const std::function<QString(const QString&)>& transform);

@@ -23,6 +23,7 @@
 #include <QTextList>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -86,7 +87,8 @@ TEST_F(FormatTest, TheBarHoldsEveryCommandInItsOrderWithItsHint) {
                                   QString::fromUtf16(EditorTexts::PopClearLine),
                                   QString::fromUtf16(EditorTexts::PopResetStyle), "-",
                                   QString::fromUtf16(EditorTexts::PopIndent),
-                                  QString::fromUtf16(EditorTexts::PopBulletBreak)}));
+                                  QString::fromUtf16(EditorTexts::PopBulletBreak), "-",
+                                  QString::fromUtf16(EditorTexts::PopInsObj)}));
 }
 
 TEST_F(FormatTest, CtrlBWithoutSelectionSetsTheTypingStyleAndTheRefreshPressesBold) {
@@ -218,6 +220,28 @@ TEST_F(FormatTest, HighlighterAndAlignmentFromTheBar) {
     main->Nbt_Center->click();
     main->Tmr_URTimer();
     EXPECT_TRUE(main->Nbt_Center->isChecked());
+}
+
+TEST_F(FormatTest, InsertedObjectIsALinkToTheChosenFileThatSurvivesASave) {
+    setText(QStringLiteral("voir "));
+    caretAt(5);
+    const QString file = home.path(QStringLiteral("plan été.pdf"));
+    dialogs->QueueText(file);
+    main->Dxb_RtfInsObj->trigger();
+    EXPECT_EQ(editorText(), QStringLiteral("voir plan été.pdf"));
+    QTest::keyClicks(edit(), QStringLiteral(" fin")); // where the caret is
+    main->Nbt_CtrlSaveClick();
+    QTextDocument back;
+    ASSERT_TRUE(ReadNoteFile(back, main->CurrentNoteFile));
+    QTextCursor c(&back);
+    c.setPosition(7);
+    EXPECT_EQ(QUrl(c.charFormat().anchorHref()).toLocalFile(), file);
+    c.setPosition(back.characterCount() - 2);
+    EXPECT_FALSE(c.charFormat().isAnchor()) << "typing goes on without the link";
+    // Escape inserts nothing.
+    dialogs->QueueEscape();
+    main->Dxb_RtfInsObj->trigger();
+    EXPECT_EQ(editorText(), QStringLiteral("voir plan été.pdf fin"));
 }
 
 TEST_F(FormatTest, FindAndReplaceWindowsOpenOnTheNote) {
