@@ -427,9 +427,9 @@ bool TFrm_Main::Chp_RtfKeyDown(QKeyEvent* event) {
     if (Tag == 0 || mods != Qt::ControlModifier || !Pan_Text->isVisible() ||
         CurrentNoteFile.isEmpty())
         return false;
-    const auto caseChange = [this](const char* kind) {
-        ReplaceSelectedText(
-            Chp_Rtf, [kind](const QString& s) { return TransformText(QLatin1String(kind), s); });
+    // Capitals and small letters by the system's rules (accents kept); CAPMOT by its own.
+    const auto caseChange = [this](QString (*change)(const QString&)) {
+        ReplaceSelectedText(Chp_Rtf, change);
     };
     switch (key) {
     case Qt::Key_Delete:
@@ -451,16 +451,16 @@ bool TFrm_Main::Chp_RtfKeyDown(QKeyEvent* event) {
         Act_Retrait->trigger();
         break;
     case Qt::Key_F:
-        caseChange("CAPMOT");
+        caseChange([](const QString& s) { return TransformText(QStringLiteral("CAPMOT"), s); });
         break;
     case Qt::Key_K:
         Dxb_RtfRCPuce->trigger();
         break;
     case Qt::Key_L:
-        caseChange("MIN");
+        caseChange([](const QString& s) { return s.toLower(); });
         break;
     case Qt::Key_M:
-        caseChange("MAJ");
+        caseChange([](const QString& s) { return s.toUpper(); });
         break;
     case Qt::Key_O: // the bullet button's hint names Ctrl+O
     case Qt::Key_Q:

@@ -7,6 +7,7 @@
 #include "NoteFile.h"
 #include "NoteFind_Frm.h"
 #include "PanelLu.h"
+#include "RTabRuler.h"
 
 #include <QAction>
 #include <QDir>
@@ -169,10 +170,13 @@ TEST_F(FormatTest, CaseKeysAndKeysThatTypeNothing) {
     select(QStringLiteral("le petit chat.noir"));
     ctrl(Qt::Key_F);
     EXPECT_EQ(edit()->toPlainText(), QStringLiteral("Le Petit Chat.Noir"));
+    // Capitals and small letters keep their accents.
+    setText(QStringLiteral("un été à noël"));
+    select(QStringLiteral("un été à noël"));
     ctrl(Qt::Key_M);
-    EXPECT_EQ(edit()->toPlainText(), QStringLiteral("LE PETIT CHAT.NOIR"));
+    EXPECT_EQ(edit()->toPlainText(), QStringLiteral("UN ÉTÉ À NOËL"));
     ctrl(Qt::Key_L);
-    EXPECT_EQ(edit()->toPlainText(), QStringLiteral("le petit chat.noir"));
+    EXPECT_EQ(edit()->toPlainText(), QStringLiteral("un été à noël"));
     ctrl(Qt::Key_R);
     EXPECT_FALSE(edit()->textCursor().hasSelection());
     // Alt+G, Ctrl+G and F2 type nothing into the note.
@@ -180,7 +184,7 @@ TEST_F(FormatTest, CaseKeysAndKeysThatTypeNothing) {
     QTest::keyClick(edit(), Qt::Key_G, Qt::AltModifier);
     QTest::keyClick(edit(), Qt::Key_G, Qt::ControlModifier);
     QTest::keyClick(edit(), Qt::Key_F2);
-    EXPECT_EQ(edit()->toPlainText(), QStringLiteral("le petit chat.noir"));
+    EXPECT_EQ(edit()->toPlainText(), QStringLiteral("un été à noël"));
     EXPECT_FALSE(edit()->document()->isModified());
 }
 
@@ -201,6 +205,23 @@ TEST_F(FormatTest, MenusOpenWithAltLettersAndF10) {
     EXPECT_EQ(edit()->toPlainText(), QStringLiteral("texte"));
     QTest::keyClick(edit(), Qt::Key_F10);
     EXPECT_TRUE(QTest::qWaitFor([&] { return main->Main->activeAction() != nullptr; }, 2000));
+}
+
+TEST_F(FormatTest, IndentKeysAndTheRightIndentButton) {
+    setText(QStringLiteral("un\ndeux"));
+    caretAt(0);
+    main->Dxb_RtfInd->trigger(); // automatic indentation on
+    EXPECT_GT(edit()->textCursor().blockFormat().leftMargin(), 0);
+    ctrl(Qt::Key_Delete); // and off
+    EXPECT_EQ(edit()->textCursor().blockFormat().leftMargin(), 0);
+    main->rruler1->SetRightIndentAll(30);
+    main->Tmr_URTimer();
+    EXPECT_TRUE(main->Nbt_Retrait->isEnabled());
+    ctrl(Qt::Key_D);
+    for (QTextBlock b = edit()->document()->begin(); b.isValid(); b = b.next())
+        EXPECT_EQ(b.blockFormat().rightMargin(), 0);
+    main->Tmr_URTimer();
+    EXPECT_FALSE(main->Nbt_Retrait->isEnabled());
 }
 
 TEST_F(FormatTest, HighlighterAndAlignmentFromTheBar) {
