@@ -8,6 +8,7 @@
 #include "NoteFind_Frm.h"
 #include "PanelLu.h"
 #include "RTabRuler.h"
+#include "TextSelect.h"
 
 #include <QAction>
 #include <QDir>
@@ -42,13 +43,7 @@ protected:
         edit()->setPlainText(text);
         edit()->document()->setModified(false);
     }
-    void select(const QString& text) {
-        const int at = int(edit()->toPlainText().indexOf(text));
-        QTextCursor c = edit()->textCursor();
-        c.setPosition(at);
-        c.setPosition(at + int(text.size()), QTextCursor::KeepAnchor);
-        edit()->setTextCursor(c);
-    }
+    void select(const QString& text) { SelectText(*edit(), text); }
     void caretAt(int pos) {
         QTextCursor c = edit()->textCursor();
         c.setPosition(pos);

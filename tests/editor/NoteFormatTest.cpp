@@ -7,6 +7,7 @@
 #include "NoteFind_Frm.h"
 #include "Rtf.h"
 #include "RtfUnits.h"
+#include "TextSelect.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -24,13 +25,7 @@ protected:
         edit.resize(500, 300);
         edit.setPlainText(QStringLiteral("un mot rouge\nsecond paragraphe"));
     }
-    void select(const QString& text) {
-        const int at = int(edit.toPlainText().indexOf(text));
-        QTextCursor c = edit.textCursor();
-        c.setPosition(at);
-        c.setPosition(at + int(text.size()), QTextCursor::KeepAnchor);
-        edit.setTextCursor(c);
-    }
+    void select(const QString& text) { SelectText(edit, text); }
     QTextCharFormat formatAt(const QString& text, int offset = 1) const {
         QTextCursor c(edit.document());
         c.setPosition(int(edit.toPlainText().indexOf(text)) + offset);
