@@ -1,5 +1,6 @@
 // The shown note's formatting from the window: the bar, its keys and its context menu, the
 // bar kept in step with the caret.
+#include "CustomColors.h"
 #include "Editor_Texts.h"
 #include "LuColorPicker.h"
 #include "MainFixture.h"
@@ -11,6 +12,7 @@
 #include "TextSelect.h"
 
 #include <QAction>
+#include <QColorDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -258,6 +260,26 @@ TEST_F(FormatTest, InsertedObjectIsALinkToTheChosenFileThatSurvivesASave) {
     dialogs->QueueEscape();
     main->Dxb_RtfInsObj->trigger();
     EXPECT_EQ(editorText(), QStringLiteral("voir plan été.pdf fin"));
+}
+
+TEST_F(FormatTest, TextColourFromTheDialogAndCustomColoursThatCannotBeWritten) {
+    setText(QStringLiteral("un mot"));
+    select(QStringLiteral("mot"));
+    // The custom colours' file cannot be written: a folder stands in its place.
+    ASSERT_TRUE(QDir().mkpath(CustomColorsFile()));
+    const auto run = TLuColorPicker::RunDialog;
+    TLuColorPicker::RunDialog = [](QColorDialog& dialog) {
+        dialog.setCurrentColor(QColor(0, 128, 0));
+        dialog.accept();
+        return true;
+    };
+    main->Chp_Color->ExecuteDialog();
+    TLuColorPicker::RunDialog = run;
+    QTextCursor c(edit()->document());
+    c.setPosition(4);
+    EXPECT_EQ(c.charFormat().foreground().color(), QColor(0, 128, 0));
+    EXPECT_TRUE(dialogs->Last().Text.contains(QStringLiteral("CustomColors.Txt")));
+    EXPECT_EQ(dialogsShown(), QStringList{"DLGMESS"});
 }
 
 TEST_F(FormatTest, FindAndReplaceWindowsOpenOnTheNote) {
