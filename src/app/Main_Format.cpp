@@ -354,6 +354,8 @@ void TFrm_Main::createFormatBar() {
     rruler1->SetArrowHints(Text(E::FirstArrowHint), Text(E::LeftArrowHint),
                            Text(E::RightArrowHint));
     rruler1->SetSshowSlidesHints(true);
+    rruler1->SetBorderSides(RsdBottom);
+    rruler1->SetBorderColor(QColor(105, 105, 105));
     SetHintLu(rruler1, Text(E::RulerHint));
 
     // The context menu.

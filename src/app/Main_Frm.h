@@ -12,6 +12,7 @@
 //   Main_Commands.cpp   which commands are offered (RefreshCommands)
 //   Main_Editor.cpp     loading, saving and exporting the shown note, the editor's bar
 //   Main_Format.cpp     formatting the shown note: its bar, context menu and keys
+//   Main_MenuKeys.cpp   Alt+letter on the menus, F10
 #include "ChapterTable.h"
 #include "MdpCode.h"
 #include "MdpScope.h"
