@@ -15,6 +15,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -280,6 +281,33 @@ TEST_F(FormatTest, TextColourFromTheDialogAndCustomColoursThatCannotBeWritten) {
     EXPECT_EQ(c.charFormat().foreground().color(), QColor(0, 128, 0));
     EXPECT_TRUE(dialogs->Last().Text.contains(QStringLiteral("CustomColors.Txt")));
     EXPECT_EQ(dialogsShown(), QStringList{"DLGMESS"});
+}
+
+TEST_F(FormatTest, FontDialogAndFontListChangeTheSelection) {
+    setText(QStringLiteral("un mot"));
+    select(QStringLiteral("mot"));
+    dialogs->QueueText(QStringLiteral("Courier New"));
+    main->Nbt_Font->click();
+    QTextCursor c(edit()->document());
+    c.setPosition(4);
+    EXPECT_EQ(c.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("Courier New"));
+    EXPECT_EQ(dialogs->Last().Kind, QStringLiteral("QFontDialog"));
+    // Escape changes nothing.
+    edit()->document()->setModified(false);
+    dialogs->QueueEscape();
+    main->Nbt_Font->click();
+    EXPECT_FALSE(edit()->document()->isModified());
+    // The font list applies the family the user picks, not the one the refresh shows.
+    select(QStringLiteral("un"));
+    main->Tmr_URTimer();
+    EXPECT_FALSE(edit()->document()->isModified());
+    ASSERT_GT(main->Chp_Font->count(), 1);
+    const int other = main->Chp_Font->currentIndex() == 0 ? 1 : 0;
+    main->Chp_Font->setCurrentIndex(other);
+    emit main->Chp_Font->activated(other);
+    c.setPosition(1);
+    EXPECT_EQ(c.charFormat().fontFamilies().toStringList().value(0),
+              main->Chp_Font->currentFont().family());
 }
 
 TEST_F(FormatTest, FindAndReplaceWindowsOpenOnTheNote) {
