@@ -353,14 +353,15 @@ TEST_F(FormatTest, FormatsSurviveSavingAndReadingTheNoteAgain) {
     if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
     QTemporaryDir out;
     QProcess p;
-    p.start(soffice, {"--headless", "--convert-to", "txt:Text (encoded):UTF8", "--outdir",
-                      out.path(), file});
+    p.start(soffice, {"--headless", "--convert-to", "html", "--outdir", out.path(), file});
     ASSERT_TRUE(p.waitForFinished(120000));
-    QFile txt(out.filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".txt")));
-    ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(txt.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("gras rouge")));
-    EXPECT_TRUE(text.contains(QStringLiteral("puce")));
+    QFile html(out.filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".html")));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(html.readAll());
+    EXPECT_TRUE(page.contains(QStringLiteral("<b>gras</b>"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("color=\"#c80000\"")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<li")));
+    EXPECT_TRUE(page.contains(QStringLiteral("puce")));
 }
 
 } // namespace
