@@ -61,11 +61,10 @@ QIcon BarIcon(TBarIcon which) {
     p.setRenderHint(QPainter::Antialiasing);
     const QColor ink(40, 40, 40);
     p.setPen(QPen(ink, 1.5));
-    const auto lines = [&](int left1, int right1, int left2, int right2) {
-        for (int y = 3; y <= 13; y += 5)
-            p.drawLine(left1, y, right1, y);
-        for (int y = 5; y <= 15; y += 5)
-            p.drawLine(left2, y + 0, right2, y + 0);
+    // Long lines and, between them, short ones from Left to Right: an aligned paragraph.
+    const auto lines = [&](int left, int right) {
+        for (int y = 2; y <= 14; y += 4)
+            p.drawLine(y % 8 == 2 ? 1 : left, y, y % 8 == 2 ? 15 : right, y);
     };
     switch (which) {
     case TBarIcon::Font: {
@@ -84,13 +83,13 @@ QIcon BarIcon(TBarIcon which) {
         }
         break;
     case TBarIcon::Left:
-        lines(1, 15, 1, 10);
+        lines(1, 10);
         break;
     case TBarIcon::Center:
-        lines(1, 15, 4, 12);
+        lines(4, 12);
         break;
     case TBarIcon::Right:
-        lines(1, 15, 6, 15);
+        lines(6, 15);
         break;
     case TBarIcon::Find:
     case TBarIcon::Replace:
@@ -236,7 +235,6 @@ void TFrm_Main::createFormatBar() {
                                void (TFrm_Main::*handler)(), const QIcon& icon = QIcon()) {
         QAction* a = newAction(QLatin1String(name), caption, handler);
         a->setToolTip(hint);
-        a->setStatusTip(hint);
         a->setIcon(icon);
         return a;
     };
