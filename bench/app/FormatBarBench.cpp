@@ -141,6 +141,25 @@ void BM_BarRefreshTick(benchmark::State& state) {
     state.counters["modified"] = shown.main->EditorModified() ? 1 : 0;
 }
 
+// The same tick with the whole note selected (Ctrl+A).
+void BM_BarRefreshTickAllSelected(benchmark::State& state) {
+    TShownNote& shown = Shown();
+    if (!shown.main) {
+        state.SkipWithError("the note could not be shown");
+        return;
+    }
+    const QTextCursor before = shown.main->Chp_Rtf->textCursor();
+    shown.main->Chp_Rtf->selectAll();
+    double total = 0;
+    for (auto _ : state) {
+        const double start = CpuMs();
+        shown.main->Tmr_URTimer();
+        total += CpuMs() - start;
+    }
+    shown.main->Chp_Rtf->setTextCursor(before);
+    state.counters["cpu_ms"] = total / double(state.iterations());
+}
+
 void BM_TypingInTheShownNote(benchmark::State& state) {
     TShownNote& shown = Shown();
     if (!shown.main) {
@@ -163,6 +182,7 @@ void BM_TypingInTheShownNote(benchmark::State& state) {
 
 BENCHMARK(BM_EmptyQTextEditTypingBaseline)->Unit(benchmark::kMicrosecond)->Iterations(500);
 BENCHMARK(BM_BarRefreshTick)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_BarRefreshTickAllSelected)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(BM_TypingInTheShownNote)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 } // namespace
