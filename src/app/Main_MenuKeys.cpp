@@ -15,8 +15,8 @@ void TFrm_Main::applyMenuKeys() {
     QSet<QChar> used;
     for (QMenuBar* bar : {Main, Mnu_bk})
         for (QAction* item : bar->actions())
-            if (!item->isSeparator())
-                item->setText(WithMnemonic(item->text(), used, ReservedAltLetters));
+            // Menus only: the texts of plain items change with the window's state.
+            if (item->menu()) item->setText(WithMnemonic(item->text(), used, ReservedAltLetters));
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setObjectName(QStringLiteral("Key_F10"));
     connect(f10, &QShortcut::activated, this, [this] {
