@@ -149,12 +149,14 @@ void TFrm_Main::Tmr_URTimer() {
     if (Tag == 0 || !Pan_Text->isVisible()) return;
     const TEditorCaretState s = Chp_Rtf->CaretState();
     if (Nbt_CtrlSave->isEnabled() != s.Modified) Nbt_CtrlSave->setEnabled(s.Modified);
+    if (Act_Retrait->isEnabled() != s.RightIndent) Act_Retrait->setEnabled(s.RightIndent);
     if (CurrentNoteFile.trimmed().isEmpty()) {
         Nbt_CtrlSave->setEnabled(false);
         return;
     }
     if (Nbt_Undo->isEnabled() != s.CanUndo) Nbt_Undo->setEnabled(s.CanUndo);
     if (Nbt_Redo->isEnabled() != s.CanRedo) Nbt_Redo->setEnabled(s.CanRedo);
+    RefreshFormatBar(s);
 }
 
 void TFrm_Main::Nbt_CtrlSaveClick() {

@@ -118,6 +118,7 @@ TFrm_Main::TFrm_Main(QWidget* parent) : QMainWindow(parent) {
 
     // Help texts.
     applyStartupHints();
+    applyMenuKeys();
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {

@@ -13,6 +13,8 @@
 //   Main_Editor.cpp     loading, saving and exporting the shown note, the editor's bar
 //   Main_Tools.cpp      the "Outils" menu: the calculator
 //   Main_Search.cpp     the search in notes: its command and the opening of a result
+//   Main_Format.cpp     formatting the shown note: its bar, context menu and keys
+//   Main_MenuKeys.cpp   Alt+letter on the menus, F10
 #include "ChapterTable.h"
 #include "MdpCode.h"
 #include "MdpScope.h"
@@ -41,6 +43,12 @@ class TdxDBGridLu;
 class TFrm_Calc;
 enum class TCalcToNote;
 class TrRuler;
+class QFontComboBox;
+class QKeyEvent;
+class QSpinBox;
+class TFrm_NoteFind;
+class TLuColorPicker;
+struct TEditorCaretState;
 struct TStoreResult;
 struct TSearchHit;
 struct TSearchOptions;
@@ -363,6 +371,85 @@ public:
     bool OpenSearchResult(const TSearchHit& hit, const TSearchOptions& options);
     // Selects the first occurrence in the shown note.
     void SelectOccurrence(const TSearchOptions& options);
+    // --- formatting of the note (Main_Format.cpp) ----------------------------------------
+    // One action per command, shared by the bar Tb_Rtf, the menu Pop_RTf and the keys.
+    QAction* Act_Bold = nullptr;
+    QAction* Act_Italic = nullptr;
+    QAction* Act_UnderLine = nullptr;
+    QAction* Act_StrikeOut = nullptr;
+    QAction* Act_Font = nullptr;
+    QAction* Act_Bullet = nullptr;
+    QAction* Act_Left = nullptr;
+    QAction* Act_Center = nullptr;
+    QAction* Act_Right = nullptr;
+    QAction* Act_Rech = nullptr;
+    QAction* Act_Replace = nullptr;
+    QAction* Act_Surligner = nullptr;
+    QAction* Act_Gomme = nullptr;
+    QAction* Act_Retrait = nullptr;
+    QToolButton* Nbt_Bold = nullptr;
+    QToolButton* Nbt_Italic = nullptr;
+    QToolButton* Nbt_UnderLine = nullptr;
+    QToolButton* Nbt_StrikeOut = nullptr;
+    QToolButton* Nbt_Font = nullptr;
+    QToolButton* Nbt_Bullet = nullptr;
+    QToolButton* Nbt_Left = nullptr;
+    QToolButton* Nbt_Center = nullptr;
+    QToolButton* Nbt_Right = nullptr;
+    QToolButton* Nbt_Rech = nullptr;
+    QToolButton* Nbt_Replace = nullptr;
+    QToolButton* Nbt_Surligner = nullptr;
+    QToolButton* JvSpeedButton1 = nullptr;
+    QToolButton* Nbt_Retrait = nullptr;
+    QToolBar* Tb_RtfFont = nullptr; // the second row of Tb_Rtf
+    QFontComboBox* Chp_Font = nullptr;
+    TLuColorPicker* Chp_Color = nullptr;
+    QSpinBox* Chp_Size = nullptr;
+    TLuColorPicker* Chp_BGColor = nullptr;
+    QMenu* Pop_RTf = nullptr;
+    QAction* Dxb_RtfCut = nullptr;
+    QAction* Dxb_RtfCopy = nullptr;
+    QAction* Dxb_RtfPaste = nullptr;
+    QAction* Dxb_RtfClearLine = nullptr;
+    QAction* Dxb_RtfResetStyle = nullptr;
+    QAction* Dxb_RtfInd = nullptr;
+    QAction* Dxb_RtfRCPuce = nullptr;
+    QAction* Dxb_RtfInsObj = nullptr;
+    TFrm_NoteFind* Frm_NoteFind = nullptr;
+    void createFormatBar();
+    // Alt+letter on each menu of the menu bars and F10 (Main_MenuKeys.cpp), once all exist.
+    void applyMenuKeys();
+    // The bar's font, size, colour, style and alignment at the caret (from Tmr_URTimer).
+    void RefreshFormatBar(const TEditorCaretState& s);
+    // Keys of the editor before it sees them; true when the key was used.
+    bool Chp_RtfKeyDown(QKeyEvent* event);
+    void Pop_RTfPopup(const QPoint& pos);
+    void Nbt_BoldClick();
+    void Nbt_ItalicClick();
+    void Nbt_UnderLineClick();
+    void Nbt_StrikeOutClick();
+    void Nbt_FontClick();
+    void Chp_FontCloseUp();
+    void Chp_SizeChange();
+    void Chp_ColorSelectColor();
+    void Nbt_BulletClick();
+    void Nbt_LeftClick();
+    void Nbt_CenterClick();
+    void Nbt_RightClick();
+    void Nbt_RechClick();
+    void Nbt_ReplaceClick();
+    void Nbt_SurlignerClick();
+    void JvSpeedButton1Click();
+    void Nbt_RetraitClick();
+    void Dxb_RtfCutClick();
+    void Dxb_RtfCopyClick();
+    void Dxb_RtfPasteClick();
+    void ReinitiliserleformatageencoursstylepuceCTRLU1Click();
+    void EffacerletextedelaligneslectionneCTRLY1Click();
+    void Dxb_RtfIndClick();
+    void Dxb_RtfRCPuceClick();
+    // A link to a file the user chooses.
+    void Dxb_RtfInsObjClick();
 
 signals:
     // The start-up timer has run: the first note is shown.

@@ -139,6 +139,7 @@ void TFrm_Main::createLayout() {
     createStoreCommands();
     createToolCommands();
     createSearchCommands();
+    createFormatBar();
     row->addWidget(Pan_Bk);
     row->addWidget(Pan_Base, 1);
 

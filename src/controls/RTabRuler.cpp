@@ -223,14 +223,14 @@ void TrRuler::IndentForBullets() {
 
 void TrRuler::ApplyIndents() {
     if (!editor_) return;
+    // One undo step for the paragraph and the whole text.
+    QTextCursor step(editor_->document());
+    step.beginEditBlock();
     setParagraphIndents(FirstIndent, LeftIndent);
     const QTextBlockFormat f = editor_->textCursor().blockFormat();
-    if (IndentsOfMargins({f.leftMargin(), f.textIndent(), f.rightMargin()}).Right != RightIndent) {
-        QTextBlockFormat right;
-        right.setRightMargin(PointsToDocUnits(RightIndent));
-        editor_->textCursor().mergeBlockFormat(right);
+    if (IndentsOfMargins({f.leftMargin(), f.textIndent(), f.rightMargin()}).Right != RightIndent)
         SetRightIndentAll(RightIndent);
-    }
+    step.endEditBlock();
 }
 
 void TrRuler::doubleClicked() {
@@ -333,12 +333,7 @@ void TrRuler::showEvent(QShowEvent* event) {
 void TrRuler::resizeTimerFired() {
     resizeTimer_.stop();
     RightIndent = rm_->x() < scale_->width() - 14 ? RightIndentOfMarker(width(), rm_->x()) : 0;
-    if (editor_) {
-        QTextBlockFormat right;
-        right.setRightMargin(PointsToDocUnits(RightIndent));
-        editor_->textCursor().mergeBlockFormat(right);
-        SetRightIndentAll(RightIndent);
-    }
+    if (editor_) SetRightIndentAll(RightIndent);
     placeRightMarker(width());
     if (editorFrozen_ && editor_) {
         editor_->viewport()->setUpdatesEnabled(true);

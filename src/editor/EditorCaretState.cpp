@@ -15,6 +15,7 @@ struct TStyles {
         Underline = Underline && f.fontUnderline();
         StrikeOut = StrikeOut && f.fontStrikeOut();
     }
+    bool None() const { return !Bold && !Italic && !Underline && !StrikeOut; }
 };
 
 // Only the fragments of the selection are looked at, never its characters one by one.
@@ -27,6 +28,8 @@ TStyles selectionStyles(const QTextDocument& doc, int start, int end) {
             if (fragment.position() + fragment.length() <= start) continue;
             if (fragment.position() >= end) break;
             s.Keep(fragment.charFormat());
+            // Nothing more can be set: the rest of a long selection is not looked at.
+            if (s.None()) return s;
         }
     }
     return s;

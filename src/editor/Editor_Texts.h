@@ -8,4 +8,66 @@ inline constexpr char16_t ExportFilter[] = u"Fichiers Rtf (*.rtf)";
 inline constexpr char16_t ExportExtension[] = u"rtf";
 // Tip over a web address in a note.
 inline constexpr char16_t LinkTip[] = u"§0\nCtrl + clic pour ouvrir le lien";
+
+// The formatting bar, with its hints.
+inline constexpr char16_t BoldCaption[] = u"B";
+inline constexpr char16_t ItalicCaption[] = u"I";
+inline constexpr char16_t UnderLineCaption[] = u"S";
+inline constexpr char16_t StrikeOutCaption[] = u"W";
+inline constexpr char16_t BoldHint[] = u"Gras ( CTRL + B )";
+inline constexpr char16_t ItalicHint[] = u"Italique ( CTRL + I )";
+inline constexpr char16_t UnderLineHint[] = u"Souligné ( CTRL + S )";
+inline constexpr char16_t StrikeOutHint[] = u"Barré ( CTRL + W )";
+inline constexpr char16_t FontHint[] = u"Boite de sélection de la fonte";
+inline constexpr char16_t BulletHint[] = u"AJouter / Retirer une puse au paragraphe ( CTRL + O )";
+inline constexpr char16_t LeftHint[] = u"Aligner le paragraphe à gauche";
+inline constexpr char16_t CenterHint[] = u"Centrer le paragraphe";
+inline constexpr char16_t RightHint[] = u"Aligner le paragraphe à droite";
+inline constexpr char16_t FindHint[] = u"Rechercher dans la note";
+inline constexpr char16_t ReplaceHint[] = u"Rechercher et remplacer";
+inline constexpr char16_t HighlightHint[] = u"Stabyloter le texte sélectionné";
+inline constexpr char16_t EraserHint[] =
+    u"Gomme du stabylo : efface le stabylotage du texte sélectionné";
+inline constexpr char16_t RetraitHint[] =
+    u"Reinitialiser le retrait du texte à droite ( CTRL + D )";
+inline constexpr char16_t FontListHint[] = u"Fonte";
+inline constexpr char16_t ColorHint[] = u"Couleur de la fonte";
+inline constexpr char16_t BGColorHint[] = u"Couleur du stabylo";
+
+// The editor's context menu.
+inline constexpr char16_t PopCut[] = u"Couper vers le presse-papier ( CTRL + X )";
+inline constexpr char16_t PopCopy[] = u"Copier dans le presse-papier ( CTRL + C )";
+inline constexpr char16_t PopPaste[] = u"Coller depuis le presse-papier ( CTRL + V ) ";
+inline constexpr char16_t PopClearLine[] =
+    u"Effacer le texte de la ligne sélectionnée ( CTRL + Y )";
+inline constexpr char16_t PopResetStyle[] =
+    u"Réinitialiser le style du texte sélectionné ( CTRL + U )";
+inline constexpr char16_t PopIndent[] =
+    u"Indentation automatique  ON / OFF ( double clic sur règle )";
+inline constexpr char16_t PopBulletBreak[] = u"Passage à la ligne spécial puce ( CTRL + K )";
+inline constexpr char16_t PopInsObj[] = u"Insérer un objet Windows";
+
+// The ruler.
+inline constexpr char16_t RulerHint[] =
+    u"Formatage du pragraphe. Double-Clic : Active / Supprime l'indentation des paragraphes "
+    u"sélectionnés";
+inline constexpr char16_t FirstArrowHint[] = u"Indentation de la première ligne du paragraphe";
+inline constexpr char16_t LeftArrowHint[] = u"Indentation du paragraphe hormis la1ère ligne";
+inline constexpr char16_t RightArrowHint[] =
+    u"Retrait de la totalité du texte par rapport au bord droit du texte. Ce retrait "
+    u"d'ffichage écran n'est pas pris en compte lors des impressions";
+
+// The find and replace windows of the shown note.
+inline constexpr char16_t FindCaption[] = u" Rechercher dans la note";
+inline constexpr char16_t ReplaceCaption[] = u" Rechercher et remplacer";
+inline constexpr char16_t FindLabel[] = u"Rechercher ";
+inline constexpr char16_t ReplaceLabel[] = u"Remplacer par ";
+inline constexpr char16_t FindCase[] = u"Tenir compte de la casse des caractères";
+inline constexpr char16_t FindWords[] = u"Mots entiers seulement";
+inline constexpr char16_t FindNext[] = u"Suivant ( F3 )";
+inline constexpr char16_t ReplaceOne[] = u"Remplacer";
+inline constexpr char16_t ReplaceAll[] = u"Remplacer tout";
+inline constexpr char16_t FindClose[] = u"Fermer";
+inline constexpr char16_t FindNotFound[] = u"\" §0 \" n'a pas été trouvé dans la note";
+inline constexpr char16_t ReplacedCount[] = u"Remplacements effectués : §0";
 } // namespace EditorTexts

@@ -367,14 +367,14 @@ RtfDoubleByteDecoder::~RtfDoubleByteDecoder() = default;
 
 int RtfDoubleByteDecoder::decode(const RtfCodePage& page, unsigned char lead, unsigned char trail,
                                  char16_t* out) {
-    if (m_page != page.id || !m_decoder) {
-        m_decoder = std::make_unique<QStringDecoder>(page.icuName, QStringDecoder::Flag::Stateless);
-        m_page = page.id;
+    if (page_ != page.id || !decoder_) {
+        decoder_ = std::make_unique<QStringDecoder>(page.icuName, QStringDecoder::Flag::Stateless);
+        page_ = page.id;
     }
     out[0] = 0xFFFD;
-    if (!m_decoder->isValid()) return 1;
+    if (!decoder_->isValid()) return 1;
     const char pair[2] = {char(lead), char(trail)};
-    const QString s = m_decoder->decode(QByteArrayView(pair, 2));
+    const QString s = decoder_->decode(QByteArrayView(pair, 2));
     if (s.isEmpty()) return 1;
     // An invalid pair decodes to a replacement and the trail byte: keep one character.
     out[0] = s[0].unicode();

@@ -35,6 +35,6 @@ public:
     int decode(const RtfCodePage& page, unsigned char lead, unsigned char trail, char16_t* out);
 
 private:
-    std::unique_ptr<QStringDecoder> m_decoder;
-    int m_page = 0;
+    std::unique_ptr<QStringDecoder> decoder_;
+    int page_ = 0;
 };

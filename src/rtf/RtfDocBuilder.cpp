@@ -41,9 +41,9 @@ QString resourceName(const QByteArray& bytes) {
 
 } // namespace
 
-RtfDocBuilder::RtfDocBuilder(QTextDocument& doc) : m_doc(doc), m_cursor(&doc) {
-    m_states.emplace_back();
-    m_cursor.beginEditBlock();
+RtfDocBuilder::RtfDocBuilder(QTextDocument& doc) : doc_(doc), cursor_(&doc) {
+    states_.emplace_back();
+    cursor_.beginEditBlock();
 }
 
 RtfDocBuilder::~RtfDocBuilder() = default;
@@ -51,30 +51,30 @@ RtfDocBuilder::~RtfDocBuilder() = default;
 void RtfDocBuilder::finish() {
     flushRun();
     // A last paragraph without its \par still takes its paragraph formatting.
-    if (!m_pendingBreak && !(m_table && !m_cellOpen) &&
-        (m_cursor.block().length() > 1 || m_cursor.block().position() > 0))
+    if (!pendingBreak_ && !(table_ && !cellOpen_) &&
+        (cursor_.block().length() > 1 || cursor_.block().position() > 0))
         applyBlock();
-    m_cursor.endEditBlock();
+    cursor_.endEditBlock();
 }
 
 // ---- Group and destination events -------------------------------------------------------
 
 void RtfDocBuilder::onGroupOpen() {
-    m_states.push_back(m_states.back());
+    states_.push_back(states_.back());
 }
 
 void RtfDocBuilder::onGroupClose(RtfDest closed) {
-    if (m_states.size() <= 1) return;
+    if (states_.size() <= 1) return;
     if (closed == RtfDest::Pn || closed == RtfDest::PnTxtB || closed == RtfDest::PnTxtA) {
         // Numbering set inside {\*\pn ...} belongs to the paragraph around it.
         PnProps pn = std::move(top().p.pn);
-        m_states.pop_back();
+        states_.pop_back();
         top().p.pn = std::move(pn);
         return;
     }
-    if (closed == RtfDest::ListOverride && m_overrideLs > 0)
-        m_overrides.insert(m_overrideLs, m_overrideId);
-    m_states.pop_back();
+    if (closed == RtfDest::ListOverride && overrideLs_ > 0)
+        overrides_.insert(overrideLs_, overrideId_);
+    states_.pop_back();
 }
 
 void RtfDocBuilder::onDestStart(RtfDest dest) {
@@ -89,14 +89,14 @@ void RtfDocBuilder::onDestStart(RtfDest dest) {
         top().p.pn.after.clear();
         break;
     case RtfDest::List:
-        if (m_listDefs.size() < size_t(kRtfMaxLists)) m_listDefs.emplace_back();
+        if (listDefs_.size() < size_t(kRtfMaxLists)) listDefs_.emplace_back();
         break;
     case RtfDest::ListLevel:
-        if (!m_listDefs.empty() && m_listDefs.back().levels.size() < size_t(kRtfMaxLevels))
-            m_listDefs.back().levels.emplace_back();
+        if (!listDefs_.empty() && listDefs_.back().levels.size() < size_t(kRtfMaxLevels))
+            listDefs_.back().levels.emplace_back();
         break;
     case RtfDest::ListOverride:
-        m_overrideLs = m_overrideId = 0;
+        overrideLs_ = overrideId_ = 0;
         break;
     default:
         break;
@@ -112,8 +112,8 @@ void RtfDocBuilder::onDestText(RtfDest dest, QStringView text) {
         top().p.pn.after += text;
         break;
     case RtfDest::LevelText:
-        if (!m_listDefs.empty() && !m_listDefs.back().levels.empty())
-            m_listDefs.back().levels.back().text += text;
+        if (!listDefs_.empty() && !listDefs_.back().levels.empty())
+            listDefs_.back().levels.back().text += text;
         break;
     default:
         break;
@@ -127,7 +127,7 @@ void RtfDocBuilder::onFieldResult(const QString& href) {
 // ---- Control words ----------------------------------------------------------------------
 
 void RtfDocBuilder::onWord(RtfKw kw, int param, bool hasParam) {
-    const RtfDest dest = m_parser->dest();
+    const RtfDest dest = parser_->dest();
     if (dest == RtfDest::Pn) {
         pnWord(kw, param);
         return;
@@ -155,25 +155,25 @@ void RtfDocBuilder::onWord(RtfKw kw, int param, bool hasParam) {
         return;
     case RtfKw::row:
         flushRun();
-        if (!m_table || !(m_rowUsed || m_cellOpen || m_col > 0)) return;
-        ++m_row;
-        m_col = 0;
-        m_cellOpen = m_rowUsed = false;
-        m_pendingBreak = false;
+        if (!table_ || !(rowUsed_ || cellOpen_ || col_ > 0)) return;
+        ++row_;
+        col_ = 0;
+        cellOpen_ = rowUsed_ = false;
+        pendingBreak_ = false;
         return;
     case RtfKw::page:
         pageBreak();
         return;
     case RtfKw::trowd:
-        m_cellx.clear();
-        m_rowBorders = false;
-        m_gap = 108;
+        cellx_.clear();
+        rowBorders_ = false;
+        gap_ = 108;
         return;
     case RtfKw::cellx:
-        if (m_cellx.size() < size_t(kRtfMaxColumns)) m_cellx.push_back(param);
+        if (cellx_.size() < size_t(kRtfMaxColumns)) cellx_.push_back(param);
         return;
     case RtfKw::trgaph:
-        m_gap = std::clamp(param, 0, 1440);
+        gap_ = std::clamp(param, 0, 1440);
         return;
     case RtfKw::brdrs:
     case RtfKw::brdrth:
@@ -182,7 +182,7 @@ void RtfDocBuilder::onWord(RtfKw kw, int param, bool hasParam) {
     case RtfKw::brdrdot:
     case RtfKw::brdrdash:
     case RtfKw::brdrhair:
-        m_rowBorders = true;
+        rowBorders_ = true;
         return;
     default:
         break;
@@ -360,24 +360,24 @@ bool RtfDocBuilder::paraWord(RtfKw kw, int param, bool hasParam) {
 
 const QTextCharFormat& RtfDocBuilder::currentFormat() {
     const State& s = top();
-    if (!m_formatValid || !(s.c == m_formatProps) || s.href != m_formatHref) {
-        m_format = makeCharFormat(s);
-        m_formatProps = s.c;
-        m_formatHref = s.href;
-        m_formatValid = true;
+    if (!formatValid_ || !(s.c == formatProps_) || s.href != formatHref_) {
+        format_ = makeCharFormat(s);
+        formatProps_ = s.c;
+        formatHref_ = s.href;
+        formatValid_ = true;
     }
-    return m_format;
+    return format_;
 }
 
 QString RtfDocBuilder::fontName(int font) const {
-    const RtfFont* f = m_parser->font(font);
+    const RtfFont* f = parser_->font(font);
     return f ? f->name : QString();
 }
 
 QTextCharFormat RtfDocBuilder::makeCharFormat(const State& s) const {
     QTextCharFormat f;
     const CharProps& c = s.c;
-    if (const RtfFont* font = m_parser->font(c.font)) {
+    if (const RtfFont* font = parser_->font(c.font)) {
         if (!font->name.isEmpty()) f.setFontFamilies(QStringList(font->name));
         const QFont::StyleHint hint = styleHint(font->family);
         if (hint != QFont::AnyStyle) f.setFontStyleHint(hint);
@@ -393,8 +393,8 @@ QTextCharFormat RtfDocBuilder::makeCharFormat(const State& s) const {
         f.setFontCapitalization(QFont::AllUppercase);
     else if (c.smallCaps)
         f.setFontCapitalization(QFont::SmallCaps);
-    if (const QColor fg = m_parser->color(c.fg); fg.isValid()) f.setForeground(fg);
-    if (const QColor bg = m_parser->color(c.bg); bg.isValid()) f.setBackground(bg);
+    if (const QColor fg = parser_->color(c.fg); fg.isValid()) f.setForeground(fg);
+    if (const QColor bg = parser_->color(c.bg); bg.isValid()) f.setBackground(bg);
     if (!s.href.isEmpty()) {
         f.setAnchor(true);
         f.setAnchorHref(s.href);
@@ -405,15 +405,15 @@ QTextCharFormat RtfDocBuilder::makeCharFormat(const State& s) const {
 void RtfDocBuilder::onText(QStringView text) {
     ensureContext();
     const QTextCharFormat& format = currentFormat();
-    if (!m_run.isEmpty() && !(m_runFormat == format)) flushRun();
-    if (m_run.isEmpty()) m_runFormat = format;
-    m_run += text;
+    if (!run_.isEmpty() && !(runFormat_ == format)) flushRun();
+    if (run_.isEmpty()) runFormat_ = format;
+    run_ += text;
 }
 
 void RtfDocBuilder::flushRun() {
-    if (m_run.isEmpty()) return;
-    m_cursor.insertText(m_run, m_runFormat);
-    m_run.resize(0);
+    if (run_.isEmpty()) return;
+    cursor_.insertText(run_, runFormat_);
+    run_.resize(0);
 }
 
 // Puts the cursor where the next content of the current paragraph goes: into the table
@@ -421,32 +421,32 @@ void RtfDocBuilder::flushRun() {
 // \par.
 void RtfDocBuilder::ensureContext() {
     if (top().p.inTable) {
-        if (!m_table) startTable();
-        if (!m_cellOpen) openCell();
-    } else if (m_table) {
+        if (!table_) startTable();
+        if (!cellOpen_) openCell();
+    } else if (table_) {
         endTable();
     }
-    if (m_pendingBreak) {
+    if (pendingBreak_) {
         flushRun();
-        m_cursor.insertBlock(QTextBlockFormat());
-        m_pendingBreak = false;
+        cursor_.insertBlock(QTextBlockFormat());
+        pendingBreak_ = false;
     }
 }
 
 void RtfDocBuilder::startTable() {
     flushRun();
     // The table follows the paragraph that a \par ended: no empty block in between.
-    m_pendingBreak = false;
-    const int columns = std::clamp(int(m_cellx.size()), 1, kRtfMaxColumns);
+    pendingBreak_ = false;
+    const int columns = std::clamp(int(cellx_.size()), 1, kRtfMaxColumns);
     QTextTableFormat tf;
-    tf.setBorder(m_rowBorders ? 1 : 0);
+    tf.setBorder(rowBorders_ ? 1 : 0);
     tf.setBorderCollapse(true);
     tf.setCellSpacing(0);
-    tf.setCellPadding(RtfTwipsToPixels(m_gap));
-    if (int(m_cellx.size()) == columns) {
+    tf.setCellPadding(RtfTwipsToPixels(gap_));
+    if (int(cellx_.size()) == columns) {
         QList<QTextLength> widths;
         int left = 0;
-        for (int x : m_cellx) {
+        for (int x : cellx_) {
             if (x <= left || x - left > kRtfMaxTwips) {
                 widths.clear();
                 break;
@@ -456,58 +456,58 @@ void RtfDocBuilder::startTable() {
         }
         if (!widths.isEmpty()) tf.setColumnWidthConstraints(widths);
     }
-    m_table = m_cursor.insertTable(1, columns, tf);
-    m_row = m_col = 0;
-    m_cellOpen = true;
-    m_rowUsed = true;
+    table_ = cursor_.insertTable(1, columns, tf);
+    row_ = col_ = 0;
+    cellOpen_ = true;
+    rowUsed_ = true;
 }
 
 void RtfDocBuilder::openCell() {
     flushRun();
-    if (m_row >= m_table->rows()) m_table->appendRows(m_row - m_table->rows() + 1);
+    if (row_ >= table_->rows()) table_->appendRows(row_ - table_->rows() + 1);
     bool overflow = false;
-    if (m_col >= m_table->columns()) {
-        if (m_table->columns() < kRtfMaxColumns) {
-            m_table->appendColumns(std::min(m_col, kRtfMaxColumns - 1) - m_table->columns() + 1);
+    if (col_ >= table_->columns()) {
+        if (table_->columns() < kRtfMaxColumns) {
+            table_->appendColumns(std::min(col_, kRtfMaxColumns - 1) - table_->columns() + 1);
         }
-        if (m_col >= m_table->columns()) {
+        if (col_ >= table_->columns()) {
             // More cells than we allow: their text goes on into the last cell.
-            m_col = m_table->columns() - 1;
+            col_ = table_->columns() - 1;
             overflow = true;
         }
     }
-    m_cursor = m_table->cellAt(m_row, m_col).lastCursorPosition();
-    m_cellOpen = m_rowUsed = true;
-    m_pendingBreak = overflow && m_cursor.block().length() > 1;
+    cursor_ = table_->cellAt(row_, col_).lastCursorPosition();
+    cellOpen_ = rowUsed_ = true;
+    pendingBreak_ = overflow && cursor_.block().length() > 1;
 }
 
 void RtfDocBuilder::endTable() {
     flushRun();
-    m_cursor = m_table->lastCursorPosition();
-    m_cursor.movePosition(QTextCursor::NextBlock);
-    m_table = nullptr;
-    m_cellOpen = m_rowUsed = false;
-    m_pendingBreak = false;
-    m_row = m_col = 0;
+    cursor_ = table_->lastCursorPosition();
+    cursor_.movePosition(QTextCursor::NextBlock);
+    table_ = nullptr;
+    cellOpen_ = rowUsed_ = false;
+    pendingBreak_ = false;
+    row_ = col_ = 0;
 }
 
 void RtfDocBuilder::endParagraph(bool cell) {
     ensureContext();
     flushRun();
     applyBlock();
-    if (cell && m_table) {
-        ++m_col;
-        m_cellOpen = false;
+    if (cell && table_) {
+        ++col_;
+        cellOpen_ = false;
     } else {
-        m_pendingBreak = true;
+        pendingBreak_ = true;
     }
 }
 
 void RtfDocBuilder::pageBreak() {
     ensureContext();
     flushRun();
-    if (m_cursor.block().length() > 1) endParagraph(false);
-    m_pageBreakNext = true;
+    if (cursor_.block().length() > 1) endParagraph(false);
+    pageBreakNext_ = true;
 }
 
 void RtfDocBuilder::applyBlock() {
@@ -516,15 +516,15 @@ void RtfDocBuilder::applyBlock() {
     QTextList** slot = nullptr;
     QTextList* list = listFor(p, listFormat, slot);
     QTextBlockFormat bf = makeBlockFormat(p, slot != nullptr);
-    if (m_pageBreakNext && !m_table) bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    m_pageBreakNext = false;
-    m_cursor.setBlockFormat(bf);
-    const QTextBlock block = m_cursor.block();
+    if (pageBreakNext_ && !table_) bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    pageBreakNext_ = false;
+    cursor_.setBlockFormat(bf);
+    const QTextBlock block = cursor_.block();
     QTextList* current = block.textList();
     if (slot) {
         if (!list) {
             if (current) current->remove(block);
-            *slot = m_cursor.createList(listFormat);
+            *slot = cursor_.createList(listFormat);
         } else if (current != list) {
             if (current) current->remove(block);
             list->add(block);
@@ -532,7 +532,10 @@ void RtfDocBuilder::applyBlock() {
     } else if (current) {
         current->remove(block);
     }
-    if (block.length() == 1) m_cursor.setBlockCharFormat(currentFormat());
+    // The paragraph mark's format: the bullet is drawn in it, and an empty paragraph types
+    // in it. A new block starts in the format of the text before it (a heading, say), so it
+    // is set on every paragraph.
+    cursor_.setBlockCharFormat(currentFormat());
 }
 
 QTextBlockFormat RtfDocBuilder::makeBlockFormat(const ParaProps& p, bool listItem) const {
@@ -588,16 +591,16 @@ void RtfDocBuilder::onPicture(RtfPicture&& pict) {
     if (!bytes.isEmpty()) {
         // Qt decodes the bytes when the picture is first drawn.
         name = resourceName(bytes);
-        if (!m_resources.contains(name)) {
-            m_doc.addResource(QTextDocument::ImageResource, QUrl(name), bytes);
-            m_resources.insert(name);
+        if (!resources_.contains(name)) {
+            doc_.addResource(QTextDocument::ImageResource, QUrl(name), bytes);
+            resources_.insert(name);
         }
     } else {
         const QSize box = size.toSize();
         name = QStringLiteral("rtfpict:placeholder-%1x%2").arg(box.width()).arg(box.height());
-        if (!m_resources.contains(name)) {
-            m_doc.addResource(QTextDocument::ImageResource, QUrl(name), RtfPlaceholderImage(box));
-            m_resources.insert(name);
+        if (!resources_.contains(name)) {
+            doc_.addResource(QTextDocument::ImageResource, QUrl(name), RtfPlaceholderImage(box));
+            resources_.insert(name);
         }
     }
     QTextImageFormat f;
@@ -616,5 +619,5 @@ void RtfDocBuilder::onPicture(RtfPicture&& pict) {
         f.setAnchor(true);
         f.setAnchorHref(top().href);
     }
-    m_cursor.insertImage(f);
+    cursor_.insertImage(f);
 }

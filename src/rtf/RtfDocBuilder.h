@@ -24,7 +24,7 @@ class RtfDocBuilder final : public RtfSink {
 public:
     explicit RtfDocBuilder(QTextDocument& doc);
     ~RtfDocBuilder() override;
-    void setParser(const RtfParser* parser) { m_parser = parser; }
+    void setParser(const RtfParser* parser) { parser_ = parser; }
     // Ends the last paragraph and closes the edit block.
     void finish();
 
@@ -84,7 +84,7 @@ private:
         std::vector<LevelDef> levels;
     };
 
-    State& top() { return m_states.back(); }
+    State& top() { return states_.back(); }
     void charWord(RtfKw kw, int param, bool hasParam);
     bool paraWord(RtfKw kw, int param, bool hasParam);
     void listWord(RtfDest dest, RtfKw kw, int param);
@@ -106,38 +106,38 @@ private:
     QTextListFormat levelListFormat(const LevelDef& level) const;
     QString fontName(int font) const;
 
-    QTextDocument& m_doc;
-    const RtfParser* m_parser = nullptr;
-    QTextCursor m_cursor;
-    std::vector<State> m_states;
+    QTextDocument& doc_;
+    const RtfParser* parser_ = nullptr;
+    QTextCursor cursor_;
+    std::vector<State> states_;
 
     // The text waiting to be inserted and its format; the format of the current state.
-    QString m_run;
-    QTextCharFormat m_runFormat;
-    QTextCharFormat m_format;
-    CharProps m_formatProps;
-    QString m_formatHref;
-    bool m_formatValid = false;
+    QString run_;
+    QTextCharFormat runFormat_;
+    QTextCharFormat format_;
+    CharProps formatProps_;
+    QString formatHref_;
+    bool formatValid_ = false;
 
-    bool m_pendingBreak = false; // a \par was read; the next content starts a block
-    bool m_pageBreakNext = false;
+    bool pendingBreak_ = false; // a \par was read; the next content starts a block
+    bool pageBreakNext_ = false;
 
     // Tables: the row definition being read and where the next cell goes.
-    QTextTable* m_table = nullptr;
-    std::vector<int> m_cellx;
-    int m_gap = 108;
-    bool m_rowBorders = false;
-    int m_row = 0, m_col = 0;
-    bool m_cellOpen = false;
-    bool m_rowUsed = false;
+    QTextTable* table_ = nullptr;
+    std::vector<int> cellx_;
+    int gap_ = 108;
+    bool rowBorders_ = false;
+    int row_ = 0, col_ = 0;
+    bool cellOpen_ = false;
+    bool rowUsed_ = false;
 
     // Lists.
-    std::vector<ListDef> m_listDefs;
-    QHash<int, int> m_overrides; // \lsN -> \listid
-    int m_overrideLs = 0, m_overrideId = 0;
-    QHash<qint64, QTextList*> m_wordLists;
-    QTextList* m_pnList = nullptr;
-    PnProps m_pnListProps;
+    std::vector<ListDef> listDefs_;
+    QHash<int, int> overrides_; // \lsN -> \listid
+    int overrideLs_ = 0, overrideId_ = 0;
+    QHash<qint64, QTextList*> wordLists_;
+    QTextList* pnList_ = nullptr;
+    PnProps pnListProps_;
 
-    QSet<QString> m_resources; // pictures already added to the document
+    QSet<QString> resources_; // pictures already added to the document
 };

@@ -49,13 +49,13 @@ void RtfDocBuilder::pnWord(RtfKw kw, int param) {
 void RtfDocBuilder::listWord(RtfDest dest, RtfKw kw, int param) {
     if (dest == RtfDest::ListOverride) {
         if (kw == RtfKw::listid)
-            m_overrideId = param;
+            overrideId_ = param;
         else if (kw == RtfKw::ls)
-            m_overrideLs = param;
+            overrideLs_ = param;
         return;
     }
-    if (m_listDefs.empty()) return;
-    ListDef& def = m_listDefs.back();
+    if (listDefs_.empty()) return;
+    ListDef& def = listDefs_.back();
     if (dest == RtfDest::List) {
         if (kw == RtfKw::listid) def.id = param;
         return;
@@ -83,31 +83,31 @@ void RtfDocBuilder::listWord(RtfDest dest, RtfKw kw, int param) {
 QTextList* RtfDocBuilder::listFor(const ParaProps& p, QTextListFormat& format, QTextList**& slot) {
     slot = nullptr;
     if (p.ls > 0) {
-        const auto id = m_overrides.constFind(p.ls);
-        if (id != m_overrides.constEnd()) {
-            for (const ListDef& def : m_listDefs) {
+        const auto id = overrides_.constFind(p.ls);
+        if (id != overrides_.constEnd()) {
+            for (const ListDef& def : listDefs_) {
                 if (def.id != *id || def.levels.empty()) continue;
                 const LevelDef& level = def.levels[std::min(size_t(p.ilvl), def.levels.size() - 1)];
-                m_pnList = nullptr;
+                pnList_ = nullptr;
                 // Word numbers a list on across interruptions: one Qt list per \ls and level.
-                slot = &m_wordLists[(qint64(p.ls) << 8) | p.ilvl];
+                slot = &wordLists_[(qint64(p.ls) << 8) | p.ilvl];
                 if (!*slot) format = levelListFormat(level);
                 return *slot;
             }
         }
     }
     if (p.pn.kind != PnProps::Bullet && p.pn.kind != PnProps::Number) {
-        m_pnList = nullptr;
+        pnList_ = nullptr;
         return nullptr;
     }
     // Rich-edit numbering runs over consecutive paragraphs with the same numbering.
-    if (!m_pnList || !(m_pnListProps == p.pn)) {
-        m_pnList = nullptr;
-        m_pnListProps = p.pn;
+    if (!pnList_ || !(pnListProps_ == p.pn)) {
+        pnList_ = nullptr;
+        pnListProps_ = p.pn;
         format = pnListFormat(p.pn);
     }
-    slot = &m_pnList;
-    return m_pnList;
+    slot = &pnList_;
+    return pnList_;
 }
 
 QTextListFormat RtfDocBuilder::pnListFormat(const PnProps& pn) const {

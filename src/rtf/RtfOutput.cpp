@@ -24,58 +24,58 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 } // namespace
 
 void RtfOutput::breakIfLong() {
-    if (m_column >= kLineLength) newLine();
+    if (column_ >= kLineLength) newLine();
 }
 
 void RtfOutput::delimit() {
-    if (!m_needDelimiter) return;
-    m_out.append(' ');
-    ++m_column;
-    m_needDelimiter = false;
+    if (!needDelimiter_) return;
+    out_.append(' ');
+    ++column_;
+    needDelimiter_ = false;
 }
 
 void RtfOutput::word(const char* name) {
     breakIfLong();
-    m_out.append('\\');
-    m_out.append(name);
-    m_column += 1 + int(std::strlen(name));
-    m_needDelimiter = true;
+    out_.append('\\');
+    out_.append(name);
+    column_ += 1 + int(std::strlen(name));
+    needDelimiter_ = true;
 }
 
 void RtfOutput::word(const char* name, int value) {
     breakIfLong();
     char buf[48];
     const int n = std::snprintf(buf, sizeof buf, "\\%s%d", name, value);
-    m_out.append(buf, n);
-    m_column += n;
-    m_needDelimiter = true;
+    out_.append(buf, n);
+    column_ += n;
+    needDelimiter_ = true;
 }
 
 void RtfOutput::open() {
     breakIfLong();
-    m_out.append('{');
-    ++m_column;
-    m_needDelimiter = false;
+    out_.append('{');
+    ++column_;
+    needDelimiter_ = false;
 }
 
 void RtfOutput::close() {
-    m_out.append('}');
-    ++m_column;
-    m_needDelimiter = false;
+    out_.append('}');
+    ++column_;
+    needDelimiter_ = false;
 }
 
 void RtfOutput::newLine() {
-    m_out.append("\r\n", 2);
-    m_column = 0;
-    m_needDelimiter = false;
+    out_.append("\r\n", 2);
+    column_ = 0;
+    needDelimiter_ = false;
 }
 
 void RtfOutput::byte(unsigned char b) {
     breakIfLong();
     const char esc[4] = {'\\', '\'', kHexDigits[b >> 4], kHexDigits[b & 15]};
-    m_out.append(esc, 4);
-    m_column += 4;
-    m_needDelimiter = false;
+    out_.append(esc, 4);
+    column_ += 4;
+    needDelimiter_ = false;
 }
 
 void RtfOutput::unicode(char16_t c) {
@@ -84,9 +84,9 @@ void RtfOutput::unicode(char16_t c) {
     breakIfLong();
     char buf[16];
     const int n = std::snprintf(buf, sizeof buf, "\\u%d ?", int(std::int16_t(c)));
-    m_out.append(buf, n);
-    m_column += n;
-    m_needDelimiter = false;
+    out_.append(buf, n);
+    column_ += n;
+    needDelimiter_ = false;
 }
 
 namespace {
@@ -99,14 +99,14 @@ inline bool plainAscii(char16_t c) {
 void RtfOutput::plain(const char16_t* p, const char16_t* end) {
     // Only a letter, a digit, a space or a minus sign would run into the word before.
     const char16_t first = *p;
-    if (m_needDelimiter && (QChar::isLetterOrNumber(first) || first == u' ' || first == u'-'))
+    if (needDelimiter_ && (QChar::isLetterOrNumber(first) || first == u' ' || first == u'-'))
         delimit();
-    m_needDelimiter = false;
+    needDelimiter_ = false;
     const qsizetype n = end - p;
-    const qsizetype start = m_out.size();
-    m_out.resize(start + n + (n / kLineLength + 2) * 2);
-    char* o = m_out.data() + start;
-    int column = m_column;
+    const qsizetype start = out_.size();
+    out_.resize(start + n + (n / kLineLength + 2) * 2);
+    char* o = out_.data() + start;
+    int column = column_;
     for (; p < end; ++p) {
         if ((*p == u' ' && column >= kLineLength) || column >= kMaxLineLength) {
             *o++ = '\r';
@@ -116,8 +116,8 @@ void RtfOutput::plain(const char16_t* p, const char16_t* end) {
         *o++ = char(*p);
         ++column;
     }
-    m_out.resize(o - m_out.data());
-    m_column = column;
+    out_.resize(o - out_.data());
+    column_ = column;
 }
 
 void RtfOutput::text(QStringView text, bool symbolFont) {
@@ -133,16 +133,16 @@ void RtfOutput::text(QStringView text, bool symbolFont) {
             continue;
         }
         const char16_t c = *p++;
-        if (m_column >= kMaxLineLength) newLine();
+        if (column_ >= kMaxLineLength) newLine();
         switch (c) {
         case u'\\':
         case u'{':
         case u'}':
             if (!symbolFont) {
                 const char esc[2] = {'\\', char(c)};
-                m_out.append(esc, 2);
-                m_column += 2;
-                m_needDelimiter = false;
+                out_.append(esc, 2);
+                column_ += 2;
+                needDelimiter_ = false;
                 continue;
             }
             break;
@@ -154,19 +154,19 @@ void RtfOutput::text(QStringView text, bool symbolFont) {
             word("line");
             continue;
         case 0x00A0:
-            m_out.append("\\~", 2);
-            m_column += 2;
-            m_needDelimiter = false;
+            out_.append("\\~", 2);
+            column_ += 2;
+            needDelimiter_ = false;
             continue;
         case 0x00AD:
-            m_out.append("\\-", 2);
-            m_column += 2;
-            m_needDelimiter = false;
+            out_.append("\\-", 2);
+            column_ += 2;
+            needDelimiter_ = false;
             continue;
         case 0x2011:
-            m_out.append("\\_", 2);
-            m_column += 2;
-            m_needDelimiter = false;
+            out_.append("\\_", 2);
+            column_ += 2;
+            needDelimiter_ = false;
             continue;
         default:
             break;
@@ -174,10 +174,10 @@ void RtfOutput::text(QStringView text, bool symbolFont) {
         if (RtfDropsChar(c)) continue;
         if (symbolFont) {
             if (c == u' ') {
-                if (m_column >= kLineLength) newLine();
+                if (column_ >= kLineLength) newLine();
                 delimit();
-                m_out.append(' ');
-                ++m_column;
+                out_.append(' ');
+                ++column_;
             } else {
                 unicode(c);
             }
@@ -210,9 +210,9 @@ void RtfOutput::hex(const QByteArray& data) {
     const qsizetype n = data.size();
     constexpr qsizetype perLine = kHexPerLine / 2;
     newLine();
-    const qsizetype start = m_out.size();
-    m_out.resize(start + n * 2 + (n / perLine + 1) * 2);
-    char* out = m_out.data() + start;
+    const qsizetype start = out_.size();
+    out_.resize(start + n * 2 + (n / perLine + 1) * 2);
+    char* out = out_.data() + start;
     for (qsizetype i = 0; i < n; i += perLine) {
         if (i > 0) {
             *out++ = '\r';
@@ -239,6 +239,6 @@ void RtfOutput::hex(const QByteArray& data) {
         for (; k < end; ++k, out += 2)
             std::memcpy(out, kHexPairs.pairs[p[k]], 2);
     }
-    m_out.resize(out - m_out.data());
-    m_column = int((n - 1) % perLine + 1) * 2;
+    out_.resize(out - out_.data());
+    column_ = int((n - 1) % perLine + 1) * 2;
 }

@@ -6,7 +6,7 @@
 
 class RtfOutput {
 public:
-    explicit RtfOutput(qsizetype reserve = 0) { m_out.reserve(reserve); }
+    explicit RtfOutput(qsizetype reserve = 0) { out_.reserve(reserve); }
 
     void word(const char* name);
     void word(const char* name, int value);
@@ -20,8 +20,8 @@ public:
     void byte(unsigned char b);
     void hex(const QByteArray& data);
 
-    QByteArray& bytes() { return m_out; }
-    qsizetype size() const { return m_out.size(); }
+    QByteArray& bytes() { return out_; }
+    qsizetype size() const { return out_.size(); }
 
 private:
     void breakIfLong();
@@ -29,7 +29,7 @@ private:
     void unicode(char16_t c);
     void plain(const char16_t* p, const char16_t* end);
 
-    QByteArray m_out;
-    int m_column = 0;
-    bool m_needDelimiter = false;
+    QByteArray out_;
+    int column_ = 0;
+    bool needDelimiter_ = false;
 };

@@ -166,70 +166,70 @@ bool isSymbolFontName(const QString& name) {
 
 } // namespace
 
-RtfParser::RtfParser(RtfSink* sink) : m_sink(sink), m_plain(sink == nullptr) {
-    m_st.cp = &RtfCodePageFor(1252);
+RtfParser::RtfParser(RtfSink* sink) : sink_(sink), plain_(sink == nullptr) {
+    st_.cp = &RtfCodePageFor(1252);
 }
 
 RtfParser::~RtfParser() = default;
 
 bool RtfParser::scanPlainText(QByteArrayView bytes, const std::function<bool(QStringView)>& check) {
-    m_check = &check;
+    check_ = &check;
     parse(bytes);
-    if (!m_accepted) checkParagraph();
-    m_check = nullptr;
-    return m_accepted;
+    if (!accepted_) checkParagraph();
+    check_ = nullptr;
+    return accepted_;
 }
 
 void RtfParser::checkParagraph() {
-    if ((*m_check)(QStringView(m_buf + m_checkedTo, m_len - m_checkedTo))) {
-        m_accepted = true;
-        m_done = true;
+    if ((*check_)(QStringView(buf_ + checkedTo_, len_ - checkedTo_))) {
+        accepted_ = true;
+        done_ = true;
     }
 }
 
 QString RtfParser::takePlainText() {
     flush();
-    m_text.resize(m_len);
-    m_buf = nullptr;
-    m_len = m_base = m_cap = 0;
-    return std::move(m_text);
+    text_.resize(len_);
+    buf_ = nullptr;
+    len_ = base_ = cap_ = 0;
+    return std::move(text_);
 }
 
 const RtfFont* RtfParser::font(int number) const {
-    const auto it = m_fontIndex.constFind(number < 0 ? m_deff : number);
-    return it == m_fontIndex.constEnd() ? nullptr : &m_fonts[size_t(*it)];
+    const auto it = fontIndex_.constFind(number < 0 ? deff_ : number);
+    return it == fontIndex_.constEnd() ? nullptr : &fonts_[size_t(*it)];
 }
 
 QColor RtfParser::color(int index) const {
-    return index > 0 && index < m_colors.size() ? m_colors[index] : QColor();
+    return index > 0 && index < colors_.size() ? colors_[index] : QColor();
 }
 
 const RtfCodePage* RtfParser::codePageOf(int number) const {
     const RtfFont* f = font(number);
-    if (!f) return &RtfCodePageFor(m_docCp);
+    if (!f) return &RtfCodePageFor(docCp_);
     if (f->codePage > 0) return &RtfCodePageFor(f->codePage);
-    return &RtfCodePageFor(RtfCharsetCodePage(f->charset, m_docCp, isSymbolFontName(f->name)));
+    return &RtfCodePageFor(RtfCharsetCodePage(f->charset, docCp_, isSymbolFontName(f->name)));
 }
 
 void RtfParser::refreshCodePage() {
-    if (m_st.dest == RtfDest::FontTbl) return;
-    m_st.cp = codePageOf(m_st.font);
+    if (st_.dest == RtfDest::FontTbl) return;
+    st_.cp = codePageOf(st_.font);
     // A field instruction is keywords and an address, never symbols; the text around list
     // numbers is read in the document's page too, as writers write it whatever the default
     // font (their bullets come as \uN, which no page changes).
-    if ((m_st.dest == RtfDest::FldInst || m_st.dest == RtfDest::LevelText) &&
-        (m_st.cp->id == kRtfCodePageSymbol || m_st.cp->id == kRtfCodePageSymbolPua))
-        m_st.cp = &RtfCodePageFor(m_docCp);
+    if ((st_.dest == RtfDest::FldInst || st_.dest == RtfDest::LevelText) &&
+        (st_.cp->id == kRtfCodePageSymbol || st_.cp->id == kRtfCodePageSymbolPua))
+        st_.cp = &RtfCodePageFor(docCp_);
 }
 
 void RtfParser::reserve(qsizetype n) {
-    if (m_len + n <= m_cap) return;
-    qsizetype cap = std::max<qsizetype>(m_cap * 2, 256);
-    while (cap < m_len + n)
+    if (len_ + n <= cap_) return;
+    qsizetype cap = std::max<qsizetype>(cap_ * 2, 256);
+    while (cap < len_ + n)
         cap *= 2;
-    m_text.resize(cap);
-    m_buf = reinterpret_cast<char16_t*>(m_text.data());
-    m_cap = cap;
+    text_.resize(cap);
+    buf_ = reinterpret_cast<char16_t*>(text_.data());
+    cap_ = cap;
 }
 
 bool RtfParser::parse(QByteArrayView bytes) {
@@ -238,9 +238,9 @@ bool RtfParser::parse(QByteArrayView bytes) {
     while (p < end && *p != '{')
         ++p;
     if (p == end) return false;
-    if (m_plain) reserve(bytes.size() + 16);
+    if (plain_) reserve(bytes.size() + 16);
 
-    while (p < end && !m_done) {
+    while (p < end && !done_) {
         switch (kClass[*p]) {
         case Text: {
             const unsigned char* q = p + 1;
@@ -296,114 +296,114 @@ bool RtfParser::parse(QByteArrayView bytes) {
         }
     }
     flush();
-    if (!m_done) {
-        m_damaged = true;
-        while (m_depth > 0 || m_overflow > 0)
+    if (!done_) {
+        damaged_ = true;
+        while (depth_ > 0 || overflow_ > 0)
             groupClose();
     }
-    return !m_damaged;
+    return !damaged_;
 }
 
 void RtfParser::groupOpen() {
     flush();
-    m_skip = 0;
-    m_pendingLead = -1;
-    m_star = false;
-    if (m_depth >= kMaxDepth) {
-        ++m_overflow;
-        m_damaged = true;
-        m_fresh = false;
+    skip_ = 0;
+    pendingLead_ = -1;
+    star_ = false;
+    if (depth_ >= kMaxDepth) {
+        ++overflow_;
+        damaged_ = true;
+        fresh_ = false;
         return;
     }
-    m_stack.push_back(m_st);
-    ++m_depth;
-    m_fresh = true;
-    if (m_sink) m_sink->onGroupOpen();
+    stack_.push_back(st_);
+    ++depth_;
+    fresh_ = true;
+    if (sink_) sink_->onGroupOpen();
 }
 
 void RtfParser::groupClose() {
     flush();
-    m_skip = 0;
-    m_pendingLead = -1;
-    m_fresh = m_star = false;
-    if (m_overflow > 0) {
-        --m_overflow;
+    skip_ = 0;
+    pendingLead_ = -1;
+    fresh_ = star_ = false;
+    if (overflow_ > 0) {
+        --overflow_;
         return;
     }
-    if (m_depth == 0) return;
-    const RtfDest closed = m_st.dest;
-    const RtfDest parent = m_stack.back().dest;
+    if (depth_ == 0) return;
+    const RtfDest closed = st_.dest;
+    const RtfDest parent = stack_.back().dest;
     if (closed == RtfDest::FontTbl) commitFontDef();
     if (closed == RtfDest::Pict && parent != RtfDest::Pict) {
-        m_hexHigh = -1;
-        if (m_sink && parent == RtfDest::Body) m_sink->onPicture(std::move(m_pict));
-        m_pict = RtfPicture();
+        hexHigh_ = -1;
+        if (sink_ && parent == RtfDest::Body) sink_->onPicture(std::move(pict_));
+        pict_ = RtfPicture();
     }
-    m_st = m_stack.back();
-    m_stack.pop_back();
-    --m_depth;
+    st_ = stack_.back();
+    stack_.pop_back();
+    --depth_;
     if (closed == RtfDest::FontTbl && parent != RtfDest::FontTbl) {
         // Groups opened before the table was known still carry the fallback page.
-        for (State& s : m_stack)
+        for (State& s : stack_)
             if (s.dest != RtfDest::FontTbl) s.cp = codePageOf(s.font);
     }
     refreshCodePage();
     updateMode();
-    while (!m_fields.empty() && m_fields.back().depth > m_depth)
-        m_fields.pop_back();
-    if (m_sink) m_sink->onGroupClose(closed);
-    if (m_depth == 0) m_done = true;
+    while (!fields_.empty() && fields_.back().depth > depth_)
+        fields_.pop_back();
+    if (sink_) sink_->onGroupClose(closed);
+    if (depth_ == 0) done_ = true;
 }
 
 void RtfParser::updateMode() {
-    switch (m_st.dest) {
+    switch (st_.dest) {
     case RtfDest::Body:
-        m_mode = m_st.hidden ? Mode::Drop : Mode::Decode;
+        mode_ = st_.hidden ? Mode::Drop : Mode::Decode;
         break;
     case RtfDest::FontTbl:
     case RtfDest::FldInst:
     case RtfDest::PnTxtB:
     case RtfDest::PnTxtA:
     case RtfDest::LevelText:
-        m_mode = Mode::Decode;
+        mode_ = Mode::Decode;
         break;
     case RtfDest::Pict:
-        m_mode = Mode::Hex;
+        mode_ = Mode::Hex;
         break;
     case RtfDest::ColorTbl:
-        m_mode = Mode::Colors;
+        mode_ = Mode::Colors;
         break;
     default:
-        m_mode = Mode::Drop;
+        mode_ = Mode::Drop;
         break;
     }
 }
 
 void RtfParser::setDest(RtfDest d) {
     flush();
-    m_st.dest = d;
+    st_.dest = d;
     updateMode();
 }
 
 bool RtfParser::consumeFallback() {
-    if (m_skip <= 0) return false;
-    --m_skip;
+    if (skip_ <= 0) return false;
+    --skip_;
     return true;
 }
 
 void RtfParser::textRun(const unsigned char* p, const unsigned char* q) {
-    if (m_star) {
-        m_star = false;
+    if (star_) {
+        star_ = false;
         setDest(RtfDest::Skip);
     }
-    m_fresh = false;
-    if (m_skip > 0) {
-        const qsizetype n = std::min<qsizetype>(m_skip, q - p);
-        m_skip -= int(n);
+    fresh_ = false;
+    if (skip_ > 0) {
+        const qsizetype n = std::min<qsizetype>(skip_, q - p);
+        skip_ -= int(n);
         p += n;
         if (p == q) return;
     }
-    switch (m_mode) {
+    switch (mode_) {
     case Mode::Drop:
         return;
     case Mode::Hex:
@@ -416,27 +416,27 @@ void RtfParser::textRun(const unsigned char* p, const unsigned char* q) {
     case Mode::Decode:
         break;
     }
-    if (m_pendingNewLine && m_st.dest == RtfDest::Body) newLine(true);
-    if (m_st.cp->doubleByte) {
+    if (pendingNewLine_ && st_.dest == RtfDest::Body) newLine(true);
+    if (st_.cp->doubleByte) {
         for (; p < q; ++p)
             putByte(*p);
         return;
     }
-    m_pendingLead = -1;
+    pendingLead_ = -1;
     reserve(q - p);
-    const char16_t* table = m_st.cp->single;
-    char16_t* o = m_buf + m_len;
+    const char16_t* table = st_.cp->single;
+    char16_t* o = buf_ + len_;
     while (p < q)
         *o++ = table[*p++];
-    m_len = o - m_buf;
+    len_ = o - buf_;
 }
 
 void RtfParser::hexRun(const unsigned char* p, const unsigned char* q) {
-    QByteArray& data = m_pict.data;
+    QByteArray& data = pict_.data;
     const qsizetype start = data.size();
     data.resize(start + (q - p) / 2 + 1);
     char* out = data.data() + start;
-    int high = m_hexHigh;
+    int high = hexHigh_;
     for (; p < q; ++p) {
         const int v = kHex[*p];
         if (v < 0) continue;
@@ -448,35 +448,35 @@ void RtfParser::hexRun(const unsigned char* p, const unsigned char* q) {
         }
     }
     data.resize(out - data.data());
-    m_hexHigh = high;
+    hexHigh_ = high;
 }
 
 void RtfParser::putChar(char16_t c) {
-    if (m_mode != Mode::Decode) return;
-    if (m_st.dest == RtfDest::Body) {
+    if (mode_ != Mode::Decode) return;
+    if (st_.dest == RtfDest::Body) {
         // Control characters and object markers would corrupt the document model.
         if (RtfDropsChar(c)) return;
-        if (c == 0x2029 || (c == u'\n' && !m_plain)) c = 0x2028;
-        if (m_pendingNewLine) newLine(true);
+        if (c == 0x2029 || (c == u'\n' && !plain_)) c = 0x2028;
+        if (pendingNewLine_) newLine(true);
     }
     reserve(1);
-    m_buf[m_len++] = c;
+    buf_[len_++] = c;
 }
 
 void RtfParser::putByte(unsigned char b) {
-    const RtfCodePage& cp = *m_st.cp;
+    const RtfCodePage& cp = *st_.cp;
     if (!cp.doubleByte) {
         putChar(cp.single[b]);
         return;
     }
-    if (m_pendingLead >= 0) {
+    if (pendingLead_ >= 0) {
         char16_t out[2];
-        const int n = m_dbcs.decode(cp, static_cast<unsigned char>(m_pendingLead), b, out);
-        m_pendingLead = -1;
+        const int n = dbcs_.decode(cp, static_cast<unsigned char>(pendingLead_), b, out);
+        pendingLead_ = -1;
         for (int i = 0; i < n; ++i)
             putChar(out[i]);
     } else if (cp.lead[b]) {
-        m_pendingLead = b;
+        pendingLead_ = b;
     } else {
         putChar(cp.single[b]);
     }
@@ -486,26 +486,26 @@ void RtfParser::putByte(unsigned char b) {
 // closing \par of a note adds no empty line. Always: the break is written at once.
 void RtfParser::newLine(bool always) {
     if (always) {
-        m_pendingNewLine = false;
-        if (m_check) {
+        pendingNewLine_ = false;
+        if (check_) {
             checkParagraph();
-            m_checkedTo = m_len + 1;
+            checkedTo_ = len_ + 1;
         }
         reserve(1);
-        m_buf[m_len++] = u'\n';
+        buf_[len_++] = u'\n';
         return;
     }
-    if (m_pendingNewLine) newLine(true);
-    m_pendingNewLine = true;
+    if (pendingNewLine_) newLine(true);
+    pendingNewLine_ = true;
 }
 
 void RtfParser::controlSymbol(unsigned char c, const unsigned char*& p, const unsigned char* end) {
-    const bool fresh = m_fresh;
-    m_fresh = false;
+    const bool fresh = fresh_;
+    fresh_ = false;
     switch (c) {
     case '*':
-        m_star = fresh;
-        m_fresh = fresh;
+        star_ = fresh;
+        fresh_ = fresh;
         return;
     case '\'': {
         int value = 0, digits = 0;
@@ -514,8 +514,8 @@ void RtfParser::controlSymbol(unsigned char c, const unsigned char*& p, const un
             ++digits;
         }
         if (digits == 0 || consumeFallback()) return;
-        if (m_mode == Mode::Decode) {
-            if (m_pendingNewLine && m_st.dest == RtfDest::Body) newLine(true);
+        if (mode_ == Mode::Decode) {
+            if (pendingNewLine_ && st_.dest == RtfDest::Body) newLine(true);
             putByte(static_cast<unsigned char>(value));
         }
         return;
@@ -528,7 +528,7 @@ void RtfParser::controlSymbol(unsigned char c, const unsigned char*& p, const un
         break;
     }
     if (consumeFallback()) return;
-    m_pendingLead = -1;
+    pendingLead_ = -1;
     switch (c) {
     case '\\':
     case '{':
@@ -551,24 +551,14 @@ void RtfParser::controlSymbol(unsigned char c, const unsigned char*& p, const un
 
 void RtfParser::word(RtfKw kw, int param, bool hasParam, const unsigned char*& p,
                      const unsigned char* end) {
-    const bool fresh = m_fresh, star = m_star;
-    m_fresh = m_star = false;
+    const bool fresh = fresh_, star = star_;
+    fresh_ = star_ = false;
     if (kw == RtfKw::bin) {
-        const qsizetype n = std::max(0, param);
-        const qsizetype avail = end - p;
-        if (n > avail) m_damaged = true;
-        const qsizetype take = std::min(n, avail);
-        if (m_st.dest == RtfDest::Pict && !consumeFallback()) {
-            m_pict.data.append(reinterpret_cast<const char*>(p), take);
-            m_hexHigh = -1;
-        } else if (m_st.dest != RtfDest::Pict) {
-            consumeFallback();
-        }
-        p += take;
+        binaryData(param, p, end);
         return;
     }
     if (consumeFallback()) return;
-    m_pendingLead = -1;
+    pendingLead_ = -1;
     if (isDestinationWord(kw)) {
         if (fresh) enterDest(kw);
         return;
@@ -577,69 +567,107 @@ void RtfParser::word(RtfKw kw, int param, bool hasParam, const unsigned char*& p
         setDest(RtfDest::Skip);
         return;
     }
-    const RtfDest d = m_st.dest;
-    if (d == RtfDest::Skip || d == RtfDest::Upr) return;
-
-    switch (kw) {
-    case RtfKw::Unknown:
+    const RtfDest d = st_.dest;
+    if (d == RtfDest::Skip || d == RtfDest::Upr || kw == RtfKw::Unknown) return;
+    if (encodingWord(kw, param, hasParam) || tableWord(kw, param) ||
+        characterWord(kw, param, hasParam))
         return;
-    case RtfKw::uc:
-        m_st.uc = std::uint8_t(std::clamp(hasParam ? param : 1, 0, 64));
-        return;
-    case RtfKw::u: {
-        const char16_t c = char16_t(param & 0xFFFF);
-        putChar(c);
-        m_skip = m_st.uc;
+    if (d == RtfDest::Pict) {
+        pictureWord(kw, param);
         return;
     }
+    if (const char16_t c = specialChar(kw)) {
+        putChar(c);
+        return;
+    }
+    if (kw == RtfKw::line) {
+        putChar(plain_ ? u'\n' : char16_t(0x2028));
+        return;
+    }
+    if (plain_) {
+        plainTextWord(kw);
+        return;
+    }
+    if (d == RtfDest::FontTbl || d == RtfDest::ColorTbl || d == RtfDest::FldInst) return;
+    // Paragraph, character format and table words are the sink's.
+    flush();
+    sink_->onWord(kw, param, hasParam);
+}
+
+// \binN: N raw bytes, picture data inside a picture, skipped anywhere else.
+void RtfParser::binaryData(int param, const unsigned char*& p, const unsigned char* end) {
+    const qsizetype n = std::max(0, param);
+    const qsizetype avail = end - p;
+    if (n > avail) damaged_ = true;
+    const qsizetype take = std::min(n, avail);
+    if (st_.dest == RtfDest::Pict && !consumeFallback()) {
+        pict_.data.append(reinterpret_cast<const char*>(p), take);
+        hexHigh_ = -1;
+    } else if (st_.dest != RtfDest::Pict) {
+        consumeFallback();
+    }
+    p += take;
+}
+
+// Unicode characters and the code pages that decode the text.
+bool RtfParser::encodingWord(RtfKw kw, int param, bool hasParam) {
+    switch (kw) {
+    case RtfKw::uc:
+        st_.uc = std::uint8_t(std::clamp(hasParam ? param : 1, 0, 64));
+        return true;
+    case RtfKw::u:
+        putChar(char16_t(param & 0xFFFF));
+        skip_ = st_.uc;
+        return true;
     case RtfKw::ansicpg:
-        if (param > 0) m_docCp = param;
-        refreshCodePage();
-        return;
-    case RtfKw::ansi:
-        m_docCp = 1252;
-        refreshCodePage();
-        return;
-    case RtfKw::mac:
-        m_docCp = 10000;
-        refreshCodePage();
-        return;
-    case RtfKw::pc:
-        m_docCp = 437;
-        refreshCodePage();
-        return;
-    case RtfKw::pca:
-        m_docCp = 850;
-        refreshCodePage();
-        return;
-    case RtfKw::deff:
-        m_deff = param;
-        refreshCodePage();
-        return;
-    case RtfKw::f:
-        if (d == RtfDest::FontTbl) {
-            commitFontDef();
-            m_fontDef = RtfFont();
-            m_fontDef.number = param;
-            m_fontDefActive = true;
-            return;
-        }
-        m_st.font = param;
-        refreshCodePage();
+        if (param > 0) docCp_ = param;
         break;
+    case RtfKw::ansi:
+        docCp_ = 1252;
+        break;
+    case RtfKw::mac:
+        docCp_ = 10000;
+        break;
+    case RtfKw::pc:
+        docCp_ = 437;
+        break;
+    case RtfKw::pca:
+        docCp_ = 850;
+        break;
+    case RtfKw::deff:
+        deff_ = param;
+        break;
+    default:
+        return false;
+    }
+    refreshCodePage();
+    return true;
+}
+
+// Definitions of the font and colour tables; outside them these words mean nothing.
+bool RtfParser::tableWord(RtfKw kw, int param) {
+    const RtfDest d = st_.dest;
+    switch (kw) {
+    case RtfKw::f:
+        if (d != RtfDest::FontTbl) return false; // the font of the text
+        commitFontDef();
+        fontDef_ = RtfFont();
+        fontDef_.number = param;
+        fontDefActive_ = true;
+        return true;
     case RtfKw::fcharset:
         if (d == RtfDest::FontTbl) {
-            m_fontDef.charset = param;
+            fontDef_.charset = param;
             // The name of a font is in its charset, except symbol fonts: theirs is plain.
-            if (param != 2) m_st.cp = &RtfCodePageFor(RtfCharsetCodePage(param, m_docCp, false));
+            if (param != 2) st_.cp = &RtfCodePageFor(RtfCharsetCodePage(param, docCp_, false));
         }
-        return;
+        return true;
     case RtfKw::cpg:
         if (d == RtfDest::FontTbl) {
-            m_fontDef.codePage = param;
-            m_st.cp = &RtfCodePageFor(param);
+            fontDef_.codePage = param;
+            st_.cp = &RtfCodePageFor(param);
         }
-        return;
+        return true;
     case RtfKw::fnil:
     case RtfKw::froman:
     case RtfKw::fswiss:
@@ -648,144 +676,146 @@ void RtfParser::word(RtfKw kw, int param, bool hasParam, const unsigned char*& p
     case RtfKw::fdecor:
     case RtfKw::ftech:
     case RtfKw::fbidi:
-        if (d == RtfDest::FontTbl) m_fontDef.family = kw;
-        return;
+        if (d == RtfDest::FontTbl) fontDef_.family = kw;
+        return true;
     case RtfKw::red:
     case RtfKw::green:
     case RtfKw::blue:
         if (d == RtfDest::ColorTbl) {
             const int v = std::clamp(param, 0, 255);
-            (kw == RtfKw::red ? m_red : kw == RtfKw::green ? m_green : m_blue) = v;
-            m_colorSet = true;
+            (kw == RtfKw::red ? red_ : kw == RtfKw::green ? green_ : blue_) = v;
+            colorSet_ = true;
         }
-        return;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What the reader itself keeps of the character format: the font (its code page decodes
+// the text) and hidden text. \f and \plain go on to the sink as well.
+bool RtfParser::characterWord(RtfKw kw, int param, bool hasParam) {
+    switch (kw) {
+    case RtfKw::f:
+        st_.font = param;
+        refreshCodePage();
+        return false;
     case RtfKw::plain:
-        m_st.font = -1;
-        m_st.hidden = false;
+        st_.font = -1;
+        st_.hidden = false;
         refreshCodePage();
         updateMode();
-        break;
+        return false;
     case RtfKw::v:
-        if (d != RtfDest::Body) return;
+        if (st_.dest != RtfDest::Body) return true;
         flush();
-        m_st.hidden = !hasParam || param != 0;
+        st_.hidden = !hasParam || param != 0;
         updateMode();
-        return;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The kind, size and scale of the picture being read.
+void RtfParser::pictureWord(RtfKw kw, int param) {
+    RtfPicture& pc = pict_;
+    switch (kw) {
+    case RtfKw::pngblip:
+        pc.kind = RtfPicture::Png;
+        break;
+    case RtfKw::jpegblip:
+        pc.kind = RtfPicture::Jpeg;
+        break;
+    case RtfKw::emfblip:
+        pc.kind = RtfPicture::Emf;
+        break;
+    case RtfKw::wmetafile:
+        pc.kind = RtfPicture::Wmf;
+        pc.mapMode = param;
+        break;
+    case RtfKw::dibitmap:
+        pc.kind = RtfPicture::Dib;
+        break;
+    case RtfKw::wbitmap:
+        pc.kind = RtfPicture::WBitmap;
+        break;
+    case RtfKw::pmmetafile:
+        pc.kind = RtfPicture::PmMetafile;
+        pc.mapMode = param;
+        break;
+    case RtfKw::macpict:
+        pc.kind = RtfPicture::MacPict;
+        break;
+    case RtfKw::picw:
+        pc.picw = param;
+        break;
+    case RtfKw::pich:
+        pc.pich = param;
+        break;
+    case RtfKw::picwgoal:
+        pc.goalw = param;
+        break;
+    case RtfKw::pichgoal:
+        pc.goalh = param;
+        break;
+    case RtfKw::picscalex:
+        pc.scalex = param;
+        break;
+    case RtfKw::picscaley:
+        pc.scaley = param;
+        break;
+    case RtfKw::wbmbitspixel:
+        pc.bitsPixel = param;
+        break;
+    case RtfKw::wbmplanes:
+        pc.planes = param;
+        break;
+    case RtfKw::wbmwidthbytes:
+        pc.widthBytes = param;
+        break;
     default:
         break;
     }
+}
 
-    if (d == RtfDest::Pict) {
-        RtfPicture& pc = m_pict;
-        switch (kw) {
-        case RtfKw::pngblip:
-            pc.kind = RtfPicture::Png;
-            break;
-        case RtfKw::jpegblip:
-            pc.kind = RtfPicture::Jpeg;
-            break;
-        case RtfKw::emfblip:
-            pc.kind = RtfPicture::Emf;
-            break;
-        case RtfKw::wmetafile:
-            pc.kind = RtfPicture::Wmf;
-            pc.mapMode = param;
-            break;
-        case RtfKw::dibitmap:
-            pc.kind = RtfPicture::Dib;
-            break;
-        case RtfKw::wbitmap:
-            pc.kind = RtfPicture::WBitmap;
-            break;
-        case RtfKw::pmmetafile:
-            pc.kind = RtfPicture::PmMetafile;
-            pc.mapMode = param;
-            break;
-        case RtfKw::macpict:
-            pc.kind = RtfPicture::MacPict;
-            break;
-        case RtfKw::picw:
-            pc.picw = param;
-            break;
-        case RtfKw::pich:
-            pc.pich = param;
-            break;
-        case RtfKw::picwgoal:
-            pc.goalw = param;
-            break;
-        case RtfKw::pichgoal:
-            pc.goalh = param;
-            break;
-        case RtfKw::picscalex:
-            pc.scalex = param;
-            break;
-        case RtfKw::picscaley:
-            pc.scaley = param;
-            break;
-        case RtfKw::wbmbitspixel:
-            pc.bitsPixel = param;
-            break;
-        case RtfKw::wbmplanes:
-            pc.planes = param;
-            break;
-        case RtfKw::wbmwidthbytes:
-            pc.widthBytes = param;
-            break;
-        default:
-            break;
-        }
-        return;
+// Plain-text reading: paragraph, row and cell ends of the visible body text.
+void RtfParser::plainTextWord(RtfKw kw) {
+    if (st_.dest != RtfDest::Body || st_.hidden) return;
+    switch (kw) {
+    case RtfKw::par:
+    case RtfKw::row:
+    case RtfKw::nestrow:
+        newLine(false);
+        break;
+    case RtfKw::sect:
+    case RtfKw::page:
+    case RtfKw::column:
+        pendingNewLine_ = true;
+        break;
+    case RtfKw::cell:
+    case RtfKw::nestcell:
+        putChar(u'\t');
+        break;
+    default:
+        break;
     }
-
-    if (const char16_t c = specialChar(kw)) {
-        putChar(c);
-        return;
-    }
-    if (kw == RtfKw::line) {
-        putChar(m_plain ? u'\n' : char16_t(0x2028));
-        return;
-    }
-    if (m_plain) {
-        if (d != RtfDest::Body || m_st.hidden) return;
-        switch (kw) {
-        case RtfKw::par:
-        case RtfKw::row:
-        case RtfKw::nestrow:
-            newLine(false);
-            break;
-        case RtfKw::sect:
-        case RtfKw::page:
-        case RtfKw::column:
-            m_pendingNewLine = true;
-            break;
-        case RtfKw::cell:
-        case RtfKw::nestcell:
-            putChar(u'\t');
-            break;
-        default:
-            break;
-        }
-        return;
-    }
-    if (d == RtfDest::FontTbl || d == RtfDest::ColorTbl || d == RtfDest::FldInst) return;
-    flush();
-    m_sink->onWord(kw, param, hasParam);
 }
 
 void RtfParser::enterDest(RtfKw kw) {
-    const RtfDest d = m_st.dest;
+    const RtfDest d = st_.dest;
     if (d == RtfDest::Skip) return;
     if (d == RtfDest::Upr) {
-        setDest(kw == RtfKw::ud ? m_st.uprParent : RtfDest::Skip);
+        setDest(kw == RtfKw::ud ? st_.uprParent : RtfDest::Skip);
         return;
     }
     auto listDest = [&](RtfDest parent, RtfDest next) {
-        if (m_plain || d != parent) {
+        if (plain_ || d != parent) {
             setDest(RtfDest::Skip);
             return;
         }
         setDest(next);
-        m_sink->onDestStart(next);
+        sink_->onDestStart(next);
     };
     switch (kw) {
     case RtfKw::rtf:
@@ -798,31 +828,31 @@ void RtfParser::enterDest(RtfKw kw) {
         return; // containers: their content is read where they stand
     case RtfKw::fonttbl:
         setDest(RtfDest::FontTbl);
-        m_fontDefActive = false;
+        fontDefActive_ = false;
         return;
     case RtfKw::colortbl:
-        setDest(m_plain ? RtfDest::Skip : RtfDest::ColorTbl);
-        m_colors.clear();
-        m_colorSet = false;
-        m_red = m_green = m_blue = 0;
+        setDest(plain_ ? RtfDest::Skip : RtfDest::ColorTbl);
+        colors_.clear();
+        colorSet_ = false;
+        red_ = green_ = blue_ = 0;
         return;
     case RtfKw::pict:
-        m_pict = RtfPicture();
-        m_hexHigh = -1;
-        setDest(m_plain ? RtfDest::Skip : RtfDest::Pict);
+        pict_ = RtfPicture();
+        hexHigh_ = -1;
+        setDest(plain_ ? RtfDest::Skip : RtfDest::Pict);
         return;
     case RtfKw::field:
-        if (m_fields.size() < size_t(kMaxFields)) m_fields.push_back(Field{m_depth, {}, false});
+        if (fields_.size() < size_t(kMaxFields)) fields_.push_back(Field{depth_, {}, false});
         return;
     case RtfKw::fldinst:
-        setDest(!m_plain && !m_fields.empty() ? RtfDest::FldInst : RtfDest::Skip);
+        setDest(!plain_ && !fields_.empty() ? RtfDest::FldInst : RtfDest::Skip);
         refreshCodePage();
         return;
     case RtfKw::fldrslt:
-        if (!m_fields.empty() && !m_fields.back().result) {
-            Field& f = m_fields.back();
+        if (!fields_.empty() && !fields_.back().result) {
+            Field& f = fields_.back();
             f.result = true;
-            if (m_sink) m_sink->onFieldResult(RtfHyperlinkTarget(f.instruction));
+            if (sink_) sink_->onFieldResult(RtfHyperlinkTarget(f.instruction));
         }
         return;
     case RtfKw::pn:
@@ -854,7 +884,7 @@ void RtfParser::enterDest(RtfKw kw) {
         listDest(RtfDest::ListOverrideTable, RtfDest::ListOverride);
         return;
     case RtfKw::upr:
-        m_st.uprParent = d;
+        st_.uprParent = d;
         setDest(RtfDest::Upr);
         return;
     default:
@@ -864,58 +894,58 @@ void RtfParser::enterDest(RtfKw kw) {
 }
 
 void RtfParser::flush() {
-    if (m_len == m_base) return;
-    const QStringView text(m_buf + m_base, m_len - m_base);
-    switch (m_st.dest) {
+    if (len_ == base_) return;
+    const QStringView text(buf_ + base_, len_ - base_);
+    switch (st_.dest) {
     case RtfDest::Body:
-        if (m_plain) {
-            m_base = m_len;
+        if (plain_) {
+            base_ = len_;
             return;
         }
-        m_sink->onText(text);
+        sink_->onText(text);
         break;
     case RtfDest::FontTbl:
         fontText(text);
         break;
     case RtfDest::FldInst:
-        if (!m_fields.empty()) m_fields.back().instruction += text;
+        if (!fields_.empty()) fields_.back().instruction += text;
         break;
     case RtfDest::PnTxtB:
     case RtfDest::PnTxtA:
     case RtfDest::LevelText:
-        if (m_sink) m_sink->onDestText(m_st.dest, text);
+        if (sink_) sink_->onDestText(st_.dest, text);
         break;
     default:
         break;
     }
-    m_len = m_base;
+    len_ = base_;
 }
 
 void RtfParser::fontText(QStringView text) {
     for (const QChar c : text) {
         if (c == u';')
             commitFontDef();
-        else if (m_fontDefActive)
-            m_fontDef.name += c;
+        else if (fontDefActive_)
+            fontDef_.name += c;
     }
 }
 
 void RtfParser::commitFontDef() {
-    if (!m_fontDefActive) return;
-    m_fontDefActive = false;
-    m_fontDef.name = m_fontDef.name.trimmed();
-    const auto it = m_fontIndex.constFind(m_fontDef.number);
-    if (it != m_fontIndex.constEnd()) {
-        m_fonts[size_t(*it)] = m_fontDef;
+    if (!fontDefActive_) return;
+    fontDefActive_ = false;
+    fontDef_.name = fontDef_.name.trimmed();
+    const auto it = fontIndex_.constFind(fontDef_.number);
+    if (it != fontIndex_.constEnd()) {
+        fonts_[size_t(*it)] = fontDef_;
     } else {
-        m_fontIndex.insert(m_fontDef.number, int(m_fonts.size()));
-        m_fonts.push_back(m_fontDef);
+        fontIndex_.insert(fontDef_.number, int(fonts_.size()));
+        fonts_.push_back(fontDef_);
     }
 }
 
 void RtfParser::commitColor() {
-    if (m_colors.size() < kMaxColors)
-        m_colors.append(m_colorSet ? QColor(m_red, m_green, m_blue) : QColor());
-    m_colorSet = false;
-    m_red = m_green = m_blue = 0;
+    if (colors_.size() < kMaxColors)
+        colors_.append(colorSet_ ? QColor(red_, green_, blue_) : QColor());
+    colorSet_ = false;
+    red_ = green_ = blue_ = 0;
 }

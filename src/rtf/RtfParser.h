@@ -81,7 +81,7 @@ public:
     // stops the reading. True when one was accepted.
     bool scanPlainText(QByteArrayView bytes, const std::function<bool(QStringView)>& check);
 
-    RtfDest dest() const { return m_st.dest; }
+    RtfDest dest() const { return st_.dest; }
     // Font N (-1 = the default font \deff); null when the table does not define it.
     const RtfFont* font(int number) const;
     // Colour table entry; invalid for "auto" (entry 0) and for indexes out of range.
@@ -110,6 +110,13 @@ private:
     void controlSymbol(unsigned char c, const unsigned char*& p, const unsigned char* end);
     void word(RtfKw kw, int param, bool hasParam, const unsigned char*& p,
               const unsigned char* end);
+    // Parts of word(), by concern; the bool ones say whether they used the word up.
+    void binaryData(int param, const unsigned char*& p, const unsigned char* end);
+    bool encodingWord(RtfKw kw, int param, bool hasParam);
+    bool tableWord(RtfKw kw, int param);
+    bool characterWord(RtfKw kw, int param, bool hasParam);
+    void pictureWord(RtfKw kw, int param);
+    void plainTextWord(RtfKw kw);
     bool consumeFallback();
     void enterDest(RtfKw kw);
     void setDest(RtfDest d);
@@ -126,43 +133,43 @@ private:
     void refreshCodePage();
     const RtfCodePage* codePageOf(int font) const;
 
-    RtfSink* m_sink;
-    const bool m_plain;
-    State m_st;
-    std::vector<State> m_stack;
-    int m_depth = 0;
-    int m_overflow = 0;
-    Mode m_mode = Mode::Decode;
-    bool m_fresh = false; // nothing but \* read yet in the current group
-    bool m_star = false;
-    bool m_done = false;
-    bool m_damaged = false;
-    int m_skip = 0;         // fallback characters still to skip after \uN
-    int m_pendingLead = -1; // first byte of a double-byte pair
-    bool m_pendingNewLine = false;
-    const std::function<bool(QStringView)>* m_check = nullptr; // scanPlainText's
-    qsizetype m_checkedTo = 0; // start of the paragraph not yet checked
-    bool m_accepted = false;
+    RtfSink* sink_;
+    const bool plain_;
+    State st_;
+    std::vector<State> stack_;
+    int depth_ = 0;
+    int overflow_ = 0;
+    Mode mode_ = Mode::Decode;
+    bool fresh_ = false; // nothing but \* read yet in the current group
+    bool star_ = false;
+    bool done_ = false;
+    bool damaged_ = false;
+    int skip_ = 0;         // fallback characters still to skip after \uN
+    int pendingLead_ = -1; // first byte of a double-byte pair
+    bool pendingNewLine_ = false;
+    const std::function<bool(QStringView)>* check_ = nullptr; // scanPlainText's
+    qsizetype checkedTo_ = 0; // start of the paragraph not yet checked
+    bool accepted_ = false;
 
-    QString m_text; // decoded text not yet delivered (plain mode: all of it)
-    char16_t* m_buf = nullptr;
-    qsizetype m_len = 0;
-    qsizetype m_base = 0;
-    qsizetype m_cap = 0;
+    QString text_; // decoded text not yet delivered (plain mode: all of it)
+    char16_t* buf_ = nullptr;
+    qsizetype len_ = 0;
+    qsizetype base_ = 0;
+    qsizetype cap_ = 0;
 
-    int m_docCp = 1252;
-    int m_deff = 0;
-    std::vector<RtfFont> m_fonts;
-    QHash<int, int> m_fontIndex;
-    RtfFont m_fontDef;
-    bool m_fontDefActive = false;
+    int docCp_ = 1252;
+    int deff_ = 0;
+    std::vector<RtfFont> fonts_;
+    QHash<int, int> fontIndex_;
+    RtfFont fontDef_;
+    bool fontDefActive_ = false;
 
-    QList<QColor> m_colors;
-    int m_red = 0, m_green = 0, m_blue = 0;
-    bool m_colorSet = false;
+    QList<QColor> colors_;
+    int red_ = 0, green_ = 0, blue_ = 0;
+    bool colorSet_ = false;
 
-    std::vector<Field> m_fields;
-    RtfPicture m_pict;
-    int m_hexHigh = -1;
-    RtfDoubleByteDecoder m_dbcs;
+    std::vector<Field> fields_;
+    RtfPicture pict_;
+    int hexHigh_ = -1;
+    RtfDoubleByteDecoder dbcs_;
 };

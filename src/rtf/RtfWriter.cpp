@@ -164,7 +164,7 @@ QString cleanFontName(const QString& name) {
 
 class Writer {
 public:
-    explicit Writer(const QTextDocument& doc) : m_doc(doc) {}
+    explicit Writer(const QTextDocument& doc) : doc_(doc) {}
     QByteArray write();
 
 private:
@@ -183,59 +183,59 @@ private:
     void header();
     qsizetype collect();
 
-    const QTextDocument& m_doc;
-    RtfOutput m_out;
-    CharState m_cur;
-    std::vector<FontEntry> m_fonts;
-    QHash<QString, int> m_fontIndex;
-    std::vector<QRgb> m_colors;
-    QHash<QRgb, int> m_colorIndex;
-    std::vector<QTextList*> m_lists;
-    QHash<QTextList*, int> m_listIndex;
-    QHash<int, CharState> m_charCache;
-    bool m_firstBlock = true;
+    const QTextDocument& doc_;
+    RtfOutput out_;
+    CharState cur_;
+    std::vector<FontEntry> fonts_;
+    QHash<QString, int> fontIndex_;
+    std::vector<QRgb> colors_;
+    QHash<QRgb, int> colorIndex_;
+    std::vector<QTextList*> lists_;
+    QHash<QTextList*, int> listIndex_;
+    QHash<int, CharState> charCache_;
+    bool firstBlock_ = true;
 };
 
 int Writer::fontIndex(const QString& name, QFont::StyleHint hint) {
     QString clean = cleanFontName(name);
-    if (clean.isEmpty()) clean = cleanFontName(m_doc.defaultFont().family());
+    if (clean.isEmpty()) clean = cleanFontName(doc_.defaultFont().family());
     if (clean.isEmpty()) clean = QStringLiteral("Arial");
-    if (const auto it = m_fontIndex.constFind(clean); it != m_fontIndex.constEnd()) return *it;
-    const int index = int(m_fonts.size());
-    m_fonts.push_back({clean, hint, isSymbolFont(clean) ? 2 : 0});
-    m_fontIndex.insert(clean, index);
+    if (const auto it = fontIndex_.constFind(clean); it != fontIndex_.constEnd()) return *it;
+    const int index = int(fonts_.size());
+    fonts_.push_back({clean, hint, isSymbolFont(clean) ? 2 : 0});
+    fontIndex_.insert(clean, index);
     return index;
 }
 
 int Writer::colorIndex(const QColor& c) {
     const QRgb rgb = c.rgb() | 0xFF000000u;
-    if (const auto it = m_colorIndex.constFind(rgb); it != m_colorIndex.constEnd()) return *it;
-    m_colors.push_back(rgb);
-    const int index = int(m_colors.size()); // entry 0 is "auto"
-    m_colorIndex.insert(rgb, index);
+    if (const auto it = colorIndex_.constFind(rgb); it != colorIndex_.constEnd()) return *it;
+    colors_.push_back(rgb);
+    const int index = int(colors_.size()); // entry 0 is "auto"
+    colorIndex_.insert(rgb, index);
     return index;
 }
 
 int Writer::listIndex(QTextList* list) {
-    if (const auto it = m_listIndex.constFind(list); it != m_listIndex.constEnd()) return *it;
-    m_lists.push_back(list);
-    const int index = int(m_lists.size());
-    m_listIndex.insert(list, index);
+    if (const auto it = listIndex_.constFind(list); it != listIndex_.constEnd()) return *it;
+    lists_.push_back(list);
+    const int index = int(lists_.size());
+    listIndex_.insert(list, index);
     return index;
 }
 
 CharState Writer::charState(const QTextCharFormat& f) {
     CharState s;
     QString family = f.fontFamilies().toStringList().value(0);
-    if (family.isEmpty()) family = m_doc.defaultFont().family();
+    if (family.isEmpty()) family = doc_.defaultFont().family();
     s.font = fontIndex(family, f.hasProperty(QTextFormat::FontStyleHint) ? f.fontStyleHint()
                                                                          : QFont::AnyStyle);
-    s.symbol = m_fonts[size_t(s.font)].charset == 2;
+    s.symbol = fonts_[size_t(s.font)].charset == 2;
     double points = f.fontPointSize();
     if (points <= 0 && f.hasProperty(QTextFormat::FontPixelSize))
         points = f.intProperty(QTextFormat::FontPixelSize) * 0.75;
     if (points <= 0) {
-        const QFont def = m_doc.defaultFont();
+        const QFont def = doc_.defaultFont();
         points = def.pointSizeF() > 0 ? def.pointSizeF() : def.pixelSize() * 0.75;
     }
     s.halfPoints = std::clamp(int(std::lround(points * 2)), 2, 3276);
@@ -260,8 +260,8 @@ CharState Writer::charState(const QTextCharFormat& f) {
 }
 
 void Writer::setCharState(const CharState& w) {
-    CharState& c = m_cur;
-    RtfOutput& o = m_out;
+    CharState& c = cur_;
+    RtfOutput& o = out_;
     if (w.font != c.font) o.word("f", w.font);
     if (w.halfPoints != c.halfPoints) o.word("fs", w.halfPoints);
     if (w.bold != c.bold) o.word(w.bold ? "b" : "b0");
@@ -284,21 +284,21 @@ void Writer::setCharState(const CharState& w) {
 
 QByteArray Writer::write() {
     const qsizetype pictureBytes = collect();
-    if (m_fonts.empty()) fontIndex(m_doc.defaultFont().family(), QFont::AnyStyle);
-    m_out.bytes().reserve(4096 + qsizetype(m_fonts.size() + m_colors.size()) * 64 +
-                          m_doc.characterCount() * 3 + pictureBytes * 2 + pictureBytes / 16);
+    if (fonts_.empty()) fontIndex(doc_.defaultFont().family(), QFont::AnyStyle);
+    out_.bytes().reserve(4096 + qsizetype(fonts_.size() + colors_.size()) * 64 +
+                         doc_.characterCount() * 3 + pictureBytes * 2 + pictureBytes / 16);
     header();
-    writeFrame(m_doc.rootFrame());
-    m_out.close();
-    m_out.newLine();
-    return std::move(m_out.bytes());
+    writeFrame(doc_.rootFrame());
+    out_.close();
+    out_.newLine();
+    return std::move(out_.bytes());
 }
 
 // Fills the font, colour and list tables in the order the body will use them, so that the
 // header can be written first; returns the size of the picture data to come.
 qsizetype Writer::collect() {
     qsizetype pictureBytes = 0;
-    for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next()) {
+    for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
         if (QTextList* list = b.textList()) {
             const QTextListFormat::Style style = listStyle(list->format());
             if (style != QTextListFormat::ListStyleUndefined) {
@@ -316,8 +316,8 @@ qsizetype Writer::collect() {
             if (f.isImageFormat()) {
                 const QByteArray kept = f.property(RtfPictureData).toByteArray();
                 pictureBytes += frag.length() * (kept.isEmpty() ? 65536 : kept.size());
-            } else if (!m_charCache.contains(frag.charFormatIndex())) {
-                m_charCache.insert(frag.charFormatIndex(), charState(f));
+            } else if (!charCache_.contains(frag.charFormatIndex())) {
+                charCache_.insert(frag.charFormatIndex(), charState(f));
             }
         }
         if (empty) charState(b.charFormat());
@@ -367,7 +367,7 @@ void Writer::writeTable(const QTextTable* table) {
     }
     const bool borders = tf.border() > 0;
     const int gap = std::clamp(RtfPixelsToTwips(tf.cellPadding()), 0, 1440);
-    RtfOutput& o = m_out;
+    RtfOutput& o = out_;
     for (int r = 0; r < table->rows(); ++r) {
         o.word("trowd");
         o.word("trgaph", gap);
@@ -411,7 +411,7 @@ void Writer::writeTable(const QTextTable* table) {
 }
 
 void Writer::writeParagraphProps(const QTextBlockFormat& bf, QTextList* list) {
-    RtfOutput& o = m_out;
+    RtfOutput& o = out_;
     const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
     if (a & Qt::AlignHCenter)
         o.word("qc");
@@ -420,8 +420,8 @@ void Writer::writeParagraphProps(const QTextBlockFormat& bf, QTextList* list) {
     else if (a & Qt::AlignRight)
         o.word("qr");
     // Bounded as the reader bounds them, so that what we write reads back the same.
-    double left = bf.leftMargin() + bf.indent() * m_doc.indentWidth();
-    if (list) left += list->format().indent() * m_doc.indentWidth();
+    double left = bf.leftMargin() + bf.indent() * doc_.indentWidth();
+    if (list) left += list->format().indent() * doc_.indentWidth();
     const int li = std::max(0, RtfPixelsToIndent(left));
     const int first = list ? std::clamp(RtfPixelsToIndent(bf.textIndent()) - RtfListHang(li),
                                         -kRtfMaxTwips, kRtfMaxTwips - RtfListHang(li))
@@ -471,7 +471,7 @@ void Writer::writeParagraphProps(const QTextBlockFormat& bf, QTextList* list) {
 // The list marker in both forms: {\listtext}+\ls for Word and LibreOffice, {\*\pn} for
 // the rich-edit control.
 void Writer::writeListMarker(const QTextBlock& block, QTextList* list) {
-    RtfOutput& o = m_out;
+    RtfOutput& o = out_;
     const QTextListFormat lf = list->format();
     const QTextListFormat::Style style = listStyle(lf);
     const int ls = listIndex(list);
@@ -526,16 +526,16 @@ void Writer::writeListMarker(const QTextBlock& block, QTextList* list) {
 }
 
 void Writer::writeBlock(const QTextBlock& block, bool inCell, bool lastInCell) {
-    RtfOutput& o = m_out;
+    RtfOutput& o = out_;
     const QTextBlockFormat bf = block.blockFormat();
     QTextList* list = block.textList();
     if (list && listStyle(list->format()) == QTextListFormat::ListStyleUndefined) list = nullptr;
     o.word("pard");
     if (inCell)
         o.word("intbl");
-    else if (!m_firstBlock && (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+    else if (!firstBlock_ && (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
         o.word("pagebb"); // LibreOffice ignores \page right after a table
-    m_firstBlock = false;
+    firstBlock_ = false;
     writeParagraphProps(bf, list);
     if (list) writeListMarker(block, list);
 
@@ -546,7 +546,7 @@ void Writer::writeBlock(const QTextBlock& block, bool inCell, bool lastInCell) {
         o.close();
         o.close();
         o.close();
-        m_cur = outside;
+        cur_ = outside;
         href.clear();
     };
     bool empty = true;
@@ -559,7 +559,7 @@ void Writer::writeBlock(const QTextBlock& block, bool inCell, bool lastInCell) {
         if (link != href) {
             closeLink();
             if (!link.isEmpty()) {
-                outside = m_cur;
+                outside = cur_;
                 href = link;
                 QString target = link;
                 target.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("%22"));
@@ -585,8 +585,8 @@ void Writer::writeBlock(const QTextBlock& block, bool inCell, bool lastInCell) {
             continue;
         }
         const int index = frag.charFormatIndex();
-        auto cached = m_charCache.constFind(index);
-        if (cached == m_charCache.constEnd()) cached = m_charCache.insert(index, charState(f));
+        auto cached = charCache_.constFind(index);
+        if (cached == charCache_.constEnd()) cached = charCache_.insert(index, charState(f));
         setCharState(*cached);
         o.text(frag.text(), cached->symbol);
     }
@@ -599,22 +599,22 @@ void Writer::writeBlock(const QTextBlock& block, bool inCell, bool lastInCell) {
         setCharState(mark);
     }
     // LibreOffice drops a paragraph mark that is still superscript or subscript.
-    if (m_cur.valign) {
+    if (cur_.valign) {
         o.word("nosupersub");
-        m_cur.valign = 0;
+        cur_.valign = 0;
     }
     o.word(lastInCell ? "cell" : "par");
     o.newLine();
 }
 
 void Writer::writeImage(const QTextImageFormat& f) {
-    RtfOutput& o = m_out;
+    RtfOutput& o = out_;
     QByteArray data = f.property(RtfPictureData).toByteArray();
     int kind = f.hasProperty(RtfPictureKind) ? f.intProperty(RtfPictureKind) : RtfPicture::None;
     int picw = f.intProperty(RtfPictureNativeWidth), pich = f.intProperty(RtfPictureNativeHeight);
     QSize pixels;
     if (data.isEmpty()) { // nothing kept: the picture the document shows
-        const QVariant res = m_doc.resource(QTextDocument::ImageResource, QUrl(f.name()));
+        const QVariant res = doc_.resource(QTextDocument::ImageResource, QUrl(f.name()));
         QImage image;
         if (res.userType() == QMetaType::QByteArray) {
             data = res.toByteArray();
@@ -686,7 +686,7 @@ void Writer::writeImage(const QTextImageFormat& f) {
 }
 
 void Writer::header() {
-    RtfOutput& h = m_out;
+    RtfOutput& h = out_;
     h.open();
     h.word("rtf", 1);
     h.word("ansi");
@@ -695,8 +695,8 @@ void Writer::header() {
     h.word("deflang", 1036);
     h.open();
     h.word("fonttbl");
-    for (size_t i = 0; i < m_fonts.size(); ++i) {
-        const FontEntry& f = m_fonts[i];
+    for (size_t i = 0; i < fonts_.size(); ++i) {
+        const FontEntry& f = fonts_[i];
         h.open();
         h.word("f", int(i));
         h.word(familyWord(f.hint));
@@ -707,11 +707,11 @@ void Writer::header() {
     }
     h.close();
     h.newLine();
-    if (!m_colors.empty()) {
+    if (!colors_.empty()) {
         h.open();
         h.word("colortbl");
         h.text(u";");
-        for (QRgb c : m_colors) {
+        for (QRgb c : colors_) {
             h.word("red", qRed(c));
             h.word("green", qGreen(c));
             h.word("blue", qBlue(c));
@@ -720,12 +720,12 @@ void Writer::header() {
         h.close();
         h.newLine();
     }
-    if (!m_lists.empty()) {
+    if (!lists_.empty()) {
         h.open();
         h.word("*");
         h.word("listtable");
-        for (size_t i = 0; i < m_lists.size(); ++i) {
-            const QTextListFormat lf = m_lists[i]->format();
+        for (size_t i = 0; i < lists_.size(); ++i) {
+            const QTextListFormat lf = lists_[i]->format();
             const QTextListFormat::Style style = listStyle(lf);
             const int id = int(i) + 1;
             h.newLine();
@@ -745,7 +745,7 @@ void Writer::header() {
             int font = -1;
             if (RtfIsBulletStyle(style)) {
                 const RtfBulletGlyph g = RtfBulletGlyphFor(style);
-                font = m_fontIndex.value(QString::fromLatin1(g.font), -1);
+                font = fontIndex_.value(QString::fromLatin1(g.font), -1);
                 h.byte(1);
                 if (g.charset == 2)
                     h.text(QString(QChar(0xF000 + g.byte)), true);
@@ -783,7 +783,7 @@ void Writer::header() {
         h.open();
         h.word("*");
         h.word("listoverridetable");
-        for (size_t i = 0; i < m_lists.size(); ++i) {
+        for (size_t i = 0; i < lists_.size(); ++i) {
             h.open();
             h.word("listoverride");
             h.word("listid", int(i) + 1);

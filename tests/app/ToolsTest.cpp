@@ -36,7 +36,8 @@ TEST_F(ToolsTest, CalculatorIsInTheToolsMenuOnTheBarAndOnAltK) {
     ASSERT_GE(files, 0);
     ASSERT_LT(files + 1, menus.size());
     EXPECT_EQ(menus[files + 1], main->Dxb_Tools->menuAction());
-    EXPECT_EQ(main->Dxb_Tools->title(), QStringLiteral("Outils"));
+    // The menu bar adds the Alt letter.
+    EXPECT_EQ(main->Dxb_Tools->title(), QStringLiteral("&Outils"));
     EXPECT_TRUE(main->Dxb_Tools->actions().contains(main->Dxb_Calc));
     EXPECT_EQ(main->Dxb_Calc->text(), QString::fromUtf16(AppTexts::CalcItem));
     const QList<QAction*> bar = main->Mnu_Pg->actions();

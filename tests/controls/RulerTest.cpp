@@ -160,6 +160,22 @@ TEST(Ruler, TheRightIndentAppliesToTheWholeTextAndFollowsResizing) {
     EXPECT_TRUE(w.editor->viewport()->updatesEnabled());
 }
 
+TEST(Ruler, OneUndoTakesBackTheRightIndentOfEveryParagraph) {
+    RulerWindow w;
+    w.ruler->OnTabChange = [&w](TrRuler*, const QString&, int) { w.ruler->ApplyIndents(); };
+    QTextCursor c = w.editor->textCursor();
+    c.movePosition(QTextCursor::End);
+    w.editor->setTextCursor(c);
+    w.drag("RM", w.ruler->width() - 60);
+    ASSERT_GT(w.ruler->RightIndent, 0);
+    const QTextDocument* doc = w.editor->document();
+    ASSERT_NE(doc->firstBlock().blockFormat().rightMargin(), 0);
+    w.editor->undo();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        EXPECT_EQ(b.blockFormat().rightMargin(), 0) << b.text().toStdString();
+    EXPECT_FALSE(doc->isUndoAvailable());
+}
+
 TEST(Ruler, ForgetsADestroyedEditor) {
     TrRuler ruler;
     auto* editor = new QTextEdit;

@@ -3,6 +3,7 @@
 #include "NoteEditor.h"
 #include "Rtf.h"
 #include "TestHome.h"
+#include "TextSelect.h"
 
 #include <QTest>
 #include <QTextBlock>
@@ -30,13 +31,7 @@ protected:
         c.setPosition(int(edit.toPlainText().indexOf(text)) + offset);
         edit.setTextCursor(c);
     }
-    void select(const QString& text) {
-        const int at = int(edit.toPlainText().indexOf(text));
-        QTextCursor c = edit.textCursor();
-        c.setPosition(at);
-        c.setPosition(at + int(text.size()), QTextCursor::KeepAnchor);
-        edit.setTextCursor(c);
-    }
+    void select(const QString& text) { SelectText(edit, text); }
     // One undo step puts the note back as loaded.
     void expectOneUndoStep(const QString& before) {
         edit.undo();

@@ -381,6 +381,23 @@ TEST(RtfRead, RichEditNumberingRunsUntilItChanges) {
               QTextListFormat::ListSquare); // Wingdings § is the square bullet
 }
 
+// A bullet is drawn in the format of its own paragraph mark, never in that of the heading
+// before it.
+TEST(RtfRead, BulletAfterAHeadingTakesItsOwnParagraphMarkFormat) {
+    const auto doc = RtfDoc(RtfWrap(
+        "{\\colortbl ;\\red38\\green162\\blue105;}\\f0\\fs20\\pard\\cf1\\b\\fs32 Titre"
+        "\\b0\\cf0\\fs20\\par\\pard{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent360"
+        "{\\pntxtb\\'b7}}\\fi-360\\li720 premier\\par"));
+    const QTextBlock item = blockWith(*doc, QStringLiteral("premier"));
+    ASSERT_NE(item.textList(), nullptr);
+    const QTextCharFormat marker = item.charFormat();
+    EXPECT_EQ(marker.fontPointSize(), 10);
+    EXPECT_NE(marker.fontWeight(), QFont::Bold);
+    EXPECT_NE(marker.foreground().color(), QColor(38, 162, 105));
+    // The heading keeps its own.
+    EXPECT_EQ(formatAt(*doc, QStringLiteral("Titre")).fontPointSize(), 16);
+}
+
 TEST(RtfRead, TablesNeverLoseText) {
     struct Case {
         const char* body;
