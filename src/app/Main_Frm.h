@@ -11,6 +11,7 @@
 //   Main_Chapters.cpp   the chapter/note tree and its buttons
 //   Main_Commands.cpp   which commands are offered (RefreshCommands)
 //   Main_Editor.cpp     loading, saving and exporting the shown note, the editor's bar
+//   Main_Protection.cpp the password and the protection switches
 #include "ChapterTable.h"
 #include "MdpCode.h"
 #include "MdpScope.h"
@@ -38,6 +39,8 @@ class TdxDBGridLu;
 class TrRuler;
 struct TStoreResult;
 struct TLuNode;
+struct TMdpContext;
+enum class TMdpAction;
 
 class TFrm_Main : public QMainWindow {
     Q_OBJECT
@@ -333,6 +336,30 @@ public:
     QByteArray SourceContent(const QString& file);
     // The empty-notebook question; Yes runs the new-chapter command.
     void AskNewChapterWhenEmpty();
+
+    // --- password and protection (Main_Protection.cpp) ---------------------------------
+    QAction* Dxb_Mdp = nullptr;
+    QAction* Dxb_Crypt = nullptr;
+    QAction* Dxb_MdpChap = nullptr;
+    QAction* Dxb_UnMdpChap = nullptr;
+    QAction* Dxb_SetBookProt = nullptr;
+    void createProtectionCommands();
+    void RefreshProtectionCommands();
+    // The one entry point of every guarded action: asks the password, or the confirmation
+    // that replaces it, as the action and the current scope require; false when refused.
+    bool Authorise(TMdpAction action, const TMdpContext& context);
+    // A notebook is open and shown (not only its password given).
+    bool OpenNotebookShown() const;
+    // The shown note's file was switched to its other form: the editor writes there next.
+    void FollowShownNote();
+    void Dxb_MdpClick();
+    void Dxb_GesPgPopup();
+    void Dxb_CryptClick();
+    void Dxb_MdpChapClick();
+    void Dxb_UnMdpChapClick();
+    void SwitchChapterNotes(bool on);
+    void Dxb_FilesProtPopup();
+    void Dxb_SetBookProtClick();
 
 signals:
     // The start-up timer has run: the first note is shown.

@@ -73,7 +73,10 @@ TNotebookProtectResult SwitchNotebookProtection(const TNotebookRef& notebook, bo
     const QString from = on ? RtfExt : CryExt;
     const int count = int(lines.size()) - 1;
     for (int i = 1; i < lines.size(); ++i) {
-        if (progress) progress(i, count);
+        if (progress && !progress(i, count)) {
+            r.Interrupted = true;
+            break;
+        }
         const QString path = OrderLineToPath(notebook.Dir, lines[i]);
         if (!path.isEmpty() && ExtractExt(path).compare(from, Qt::CaseInsensitive) != 0) continue;
         if (!path.isEmpty() && !QFileInfo(path).isFile() && AlreadySwitched(path, on)) {

@@ -72,12 +72,14 @@ TEST_F(StoreCommandsTest, MenusHoldTheCommandsInTheirOrder) {
             list << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
         return list.join(u' ');
     };
-    EXPECT_EQ(names(main->Dxb_GesBk), QStringLiteral("Dxb_NewBK | Dxb_NewPage Dxb_INSPg | "
-                                                     "Dxb_RenameBook Dxb_DelBook | Dxb_MoveToBK | "
-                                                     "Dxb_NotesUp Dxb_NotesDown"));
+    EXPECT_EQ(names(main->Dxb_GesBk),
+              QStringLiteral("Dxb_NewBK | Dxb_NewPage Dxb_INSPg | "
+                             "Dxb_RenameBook Dxb_DelBook | Dxb_MdpChap Dxb_UnMdpChap | "
+                             "Dxb_MoveToBK | "
+                             "Dxb_NotesUp Dxb_NotesDown"));
     EXPECT_EQ(names(main->Dxb_GesPg),
               QStringLiteral("Dxb_NewPage Dxb_INSPg | Dxb_RenamePage "
-                             "Dxb_ToNewBk Dxb_NoteToBk | Dxb_DelPage | Dxb_Save"));
+                             "Dxb_ToNewBk Dxb_NoteToBk | Dxb_DelPage | Dxb_Crypt Dxb_Save"));
     EXPECT_TRUE(main->Dxb_GesBk->menuAction()->isVisible());
     EXPECT_TRUE(main->Dxb_RenamePage->isVisible());
     EXPECT_TRUE(main->Mnu_bk->isVisible());
