@@ -1,7 +1,9 @@
 // Protecting and unprotecting a whole notebook of 2,000 generated notes, beside a bare loop
-// that converts the same files the shortest way (read, Base64, write, delete; counter
-// "x_bare": time per iteration over the bare loop's). And checking a password hash, beside
-// the bare 200,000 SHA-256 rounds any PBKDF2 of 100,000 iterations needs (counter "x_sha").
+// that converts the same files the shortest way with the same durability (read, Base64, write
+// and fsync, delete; counter "x_bare": time per iteration over the bare loop's; counter
+// "gap_ms": the longest wait between two progress calls, which the progress window shows). And
+// checking a password hash, beside the bare 200,000 SHA-256 rounds any PBKDF2 of 100,000 iterations
+// needs (counter "x_sha").
 //
 // The base: PLUMO_PROTECT_BASE names a folder holding Bases/Carnet_2000 (as written by
 // `python3 bench/gen_base.py 2000 DIR`); otherwise one is generated in a temporary folder.
@@ -16,10 +18,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 const QString NotebookName = QStringLiteral("Carnet_2000");
@@ -54,6 +58,8 @@ void bareConvert(const QString& dir, bool on) {
         QFile out(path.chopped(4) + (on ? QStringLiteral(".cry") : QStringLiteral(".rtf")));
         if (!out.open(QIODevice::WriteOnly)) continue;
         out.write(on ? bytes.toBase64() : QByteArray::fromBase64(bytes));
+        out.flush();
+        ::fsync(out.handle());
         out.close();
         QFile::remove(path);
     }
@@ -70,13 +76,23 @@ void BM_BareConvertRound(benchmark::State& state) {
 
 void BM_ProtectUnprotectNotebook(benchmark::State& state) {
     const TNotebookRef nb = TNotebookRef::Named(NotebookName);
+    double longestGap = 0;
+    auto last = std::chrono::steady_clock::now();
+    const TProtectProgress progress = [&](int index, int) {
+        const auto now = std::chrono::steady_clock::now();
+        if (index > 1)
+            longestGap = std::max(longestGap, std::chrono::duration<double>(now - last).count());
+        last = now;
+        return true;
+    };
     const double mean = timed(state, [&] {
-        const TNotebookProtectResult on = SwitchNotebookProtection(nb, true, false);
-        const TNotebookProtectResult off = SwitchNotebookProtection(nb, false, false);
+        const TNotebookProtectResult on = SwitchNotebookProtection(nb, true, false, progress);
+        const TNotebookProtectResult off = SwitchNotebookProtection(nb, false, false, progress);
         if (!on.Ok || !off.Ok || on.Converted != off.Converted)
             state.SkipWithError("the notebook did not switch back and forth");
     });
     if (bareSeconds > 0) state.counters["x_bare"] = mean / bareSeconds;
+    state.counters["gap_ms"] = longestGap * 1000;
 }
 
 void BM_BareSha256Rounds(benchmark::State& state) {

@@ -348,6 +348,8 @@ public:
     // The one entry point of every guarded action: asks the password, or the confirmation
     // that replaces it, as the action and the current scope require; false when refused.
     bool Authorise(TMdpAction action, const TMdpContext& context);
+    // Printing every note of the open notebook (Authorise filled in from the window).
+    bool AskMdpPrintNotebook();
     // A notebook is open and shown (not only its password given).
     bool OpenNotebookShown() const;
     // The shown note's file was switched to its other form: the editor writes there next.

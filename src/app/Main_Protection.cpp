@@ -116,6 +116,12 @@ bool TFrm_Main::Authorise(TMdpAction action, const TMdpContext& context) {
     return true;
 }
 
+bool TFrm_Main::AskMdpPrintNotebook() {
+    return Authorise(TMdpAction::PrintNotebook, {.Name = CurrentNotebook,
+                                                 .NotebookHasCry = NotebookHasCry,
+                                                 .NotebookProtected = NotebookProtected});
+}
+
 void TFrm_Main::FollowShownNote() {
     if (CurrentNoteFile.isEmpty() || QFileInfo::exists(CurrentNoteFile)) return;
     const QString other = OtherFormPath(CurrentNoteFile);

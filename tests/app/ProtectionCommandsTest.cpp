@@ -231,6 +231,29 @@ TEST_F(ProtectionCommandsTest, NotebookSwitchWithTheScopeGrantedAsksOnlyTheConfi
     EXPECT_EQ(main->CurrentNoteFile, path("Alpha", "A", "Un", ".rtf"));
 }
 
+TEST_F(ProtectionCommandsTest,
+       PrintingTheNotebookAsksWhileItHoldsProtectedNotesAndTheScopeIsShort) {
+    DefinePassword(Pass);
+    makeBase();
+    startOn(QStringLiteral("Alpha"));
+    EXPECT_TRUE(main->AskMdpPrintNotebook());
+    EXPECT_TRUE(dialogsShown().isEmpty()) << "no protected note";
+
+    dialogs->Queue(MdpScriptAnswer(Pass, MdpThisChapter));
+    switchShownNote();
+    dialogsShown();
+    dialogs->QueueEscape();
+    EXPECT_FALSE(main->AskMdpPrintNotebook()) << "this chapter is not enough";
+    EXPECT_EQ(dialogs->Shown().value(0).Text,
+              QStringLiteral("Impression des notes du bloc-notes \" Alpha \"\nAutorisation "
+                             "obligatoire car il y a des notes protégées"));
+    dialogs->Queue(MdpScriptAnswer(Pass, MdpThisNotebook));
+    EXPECT_TRUE(main->AskMdpPrintNotebook());
+    dialogsShown();
+    EXPECT_TRUE(main->AskMdpPrintNotebook());
+    EXPECT_TRUE(dialogsShown().isEmpty());
+}
+
 TEST_F(ProtectionCommandsTest, UserManualCannotBeProtected) {
     MakeNotebook(home, QStringLiteral("User Manual"), {{"Aide", "Début", "bienvenue"}});
     startOn(QStringLiteral("User Manual"));
