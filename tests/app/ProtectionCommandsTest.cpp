@@ -254,6 +254,28 @@ TEST_F(ProtectionCommandsTest,
     EXPECT_TRUE(dialogsShown().isEmpty());
 }
 
+// A note that cannot be converted (here another file already holds its protected name) keeps
+// its plain file and its order line; the final message counts it.
+TEST_F(ProtectionCommandsTest, NotebookSwitchCountsTheNotesItCouldNotConvert) {
+    makeBase();
+    const QString blocker = path("Alpha", "B", "Trois", ".cry");
+    home.writeFile(QStringLiteral("Bases/Alpha/B/Trois.cry"), "autre chose");
+    const QByteArray trois = TestHome::readFile(path("Alpha", "B", "Trois", ".rtf"));
+    startOn(QStringLiteral("Alpha"));
+    dialogs->QueueResult(mrYes);
+    choose(main->Dxb_Files, main->Dxb_SetBookProt);
+    const TShownDialog last = dialogs->Last();
+    EXPECT_EQ(last.DlgKind, int(dkWarning));
+    EXPECT_TRUE(
+        last.Text.contains(QStringLiteral("Attention : 1 note(s) n'ont pas pu être converties")))
+        << last.Text.toStdString();
+    EXPECT_TRUE(last.Text.contains(QDir::toNativeSeparators(path("Alpha", "B", "Trois", ".rtf"))));
+    EXPECT_EQ(TestHome::readFile(path("Alpha", "B", "Trois", ".rtf")), trois);
+    EXPECT_EQ(TestHome::readFile(blocker), QByteArray("autre chose"));
+    EXPECT_EQ(OrderLines(home, "Alpha"),
+              (QStringList{"A;Un;.cry", "A;Deux;.cry", "B;Trois;.rtf", "B;Quatre;.cry"}));
+}
+
 TEST_F(ProtectionCommandsTest, UserManualCannotBeProtected) {
     MakeNotebook(home, QStringLiteral("User Manual"), {{"Aide", "Début", "bienvenue"}});
     startOn(QStringLiteral("User Manual"));
