@@ -18,6 +18,7 @@
 #include "dxDBGridLu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -253,9 +254,13 @@ void TFrm_Main::Dxb_SetBookProtClick() {
         MdpScope.NotebookProtectionSwitched(on);
         Tag = 0;
         Chp_Work->clear();
-        r = SwitchOpenNotebookProtection(
-            Memd_BK, TNotebookRef::Named(name), on, recid, MdpCode.IsDefined(),
-            [&](int i, int n) { return GaugeProgress(this, gauge, i * 100 / n); });
+        r = SwitchOpenNotebookProtection(Memd_BK, TNotebookRef::Named(name), on, recid,
+                                         MdpCode.IsDefined(), [&](int i, int n) {
+                                             // The bar repaints and "Abandonner" is seen between
+                                             // two notes.
+                                             QCoreApplication::processEvents();
+                                             return GaugeProgress(this, gauge, i * 100 / n);
+                                         });
         FollowShownNote();
         if (!CurrentNoteFile.isEmpty()) CurrentChapter = r.Chapter;
         ChapterHasCry = r.Flags.ChapterHasCry;
@@ -268,7 +273,7 @@ void TFrm_Main::Dxb_SetBookProtClick() {
     Dbg_Bk->viewport()->update();
     RefreshCommands();
     Busy = false;
-    if (r.Refused || (!r.Ok && r.Converted == 0 && r.Failures.isEmpty())) {
+    if (r.Refused || (!r.Ok && r.Converted == 0 && r.Failures.isEmpty() && !r.Interrupted)) {
         MessageDlgLu(this, FormatParams(Text(T::OperationFailed), QVariant(r.Error)), dkWarning,
                      mbOK, mrOk);
         return;

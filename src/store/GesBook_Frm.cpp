@@ -23,6 +23,7 @@
 #include "dxDBGridLu.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -299,9 +300,11 @@ void TFrm_GesBook::Nbt_ProtClick() {
             setEnabled(true);
         });
         host_.NotebookProtectionSwitched(on, open);
-        r = SwitchNotebookProtection(
-            TNotebookRef::Named(name), on, host_.PasswordDefined(),
-            [&](int i, int n) { return GaugeProgress(this, gauge, i * 100 / n); });
+        r = SwitchNotebookProtection(TNotebookRef::Named(name), on, host_.PasswordDefined(),
+                                     [&](int i, int n) {
+                                         QCoreApplication::processEvents();
+                                         return GaugeProgress(this, gauge, i * 100 / n);
+                                     });
         if (r.DefaultCleared) defBase_.clear();
         loadList(name);
         host_.NotebookListChanged(QString());

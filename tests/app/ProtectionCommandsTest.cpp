@@ -6,6 +6,7 @@
 #include "DialogTypes.h"
 #include "FastMdpHashes.h"
 #include "MainFixture.h"
+#include "MessageForm_Frm.h"
 #include "NoteEditor.h"
 #include "Settings.h"
 #include "StoreLayout.h"
@@ -14,9 +15,12 @@
 #include "dxDBGridLu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 const QString Pass = QStringLiteral("Clé");
@@ -274,6 +278,39 @@ TEST_F(ProtectionCommandsTest, NotebookSwitchCountsTheNotesItCouldNotConvert) {
     EXPECT_EQ(TestHome::readFile(blocker), QByteArray("autre chose"));
     EXPECT_EQ(OrderLines(home, "Alpha"),
               (QStringList{"A;Un;.cry", "A;Deux;.cry", "B;Trois;.rtf", "B;Quatre;.cry"}));
+}
+
+// "Abandonner" on the progress window, confirmed: the switch stops between two notes, every
+// note keeps one readable form, the marker stays as it was, and the same command completes it.
+TEST_F(ProtectionCommandsTest, AbandonedNotebookSwitchCanBeRunAgain) {
+    makeBase();
+    startOn(QStringLiteral("Alpha"));
+    const QStringList order = OrderLines(home, "Alpha");
+    // As soon as the progress window shows, the user clicks "Abandonner" and confirms.
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* gauge = qobject_cast<TMessageForm*>(w); gauge && gauge->isVisible())
+                if (auto* abandon = gauge->findChild<QPushButton*>(QStringLiteral("Btn1")))
+                    abandon->click();
+    });
+    dialogs->QueueResult(mrYes); // protect the notebook?
+    dialogs->QueueResult(mrYes); // abandon the work?
+    choose(main->Dxb_Files, main->Dxb_SetBookProt);
+    EXPECT_TRUE(dialogs->Last().Text.contains(QStringLiteral("travail interrompu")))
+        << dialogs->Last().Text.toStdString();
+    EXPECT_FALSE(TNotebookRef::Named(QStringLiteral("Alpha")).Protected());
+    EXPECT_FALSE(main->Dxb_SetBookProt->isChecked());
+    EXPECT_EQ(OrderLines(home, "Alpha"), order);
+    EXPECT_TRUE(exists("Alpha", "A", "Un", ".rtf") && !exists("Alpha", "A", "Un", ".cry"));
+    EXPECT_EQ(editorText().trimmed(), QStringLiteral("texte un"));
+    EXPECT_TRUE(main->isEnabled() && main->Pan_BG->isEnabled() && !main->Busy);
+    dialogsShown();
+
+    dialogs->QueueResult(mrYes);
+    choose(main->Dxb_Files, main->Dxb_SetBookProt);
+    EXPECT_TRUE(TNotebookRef::Named(QStringLiteral("Alpha")).Protected());
+    for (const QString& line : OrderLines(home, "Alpha"))
+        EXPECT_TRUE(line.endsWith(QStringLiteral(";.cry"))) << line.toStdString();
 }
 
 TEST_F(ProtectionCommandsTest, UserManualCannotBeProtected) {

@@ -79,7 +79,8 @@ TEST_F(NotebookProtection, OpenNotebookOnAndOff) {
 }
 
 // Stopped by its progress before the third note, a switch leaves every note in one readable
-// form that the order file describes; running it again completes it.
+// form that the order file describes, and the marker as it was; running it again completes
+// it.
 TEST_F(NotebookProtection, InterruptedBetweenTwoNotes) {
     for (const bool onTable : {true, false}) {
         const TNotebookRef nb =
@@ -96,6 +97,8 @@ TEST_F(NotebookProtection, InterruptedBetweenTwoNotes) {
         EXPECT_FALSE(r.Ok) << onTable;
         EXPECT_FALSE(r.Error.isEmpty()) << onTable;
         EXPECT_EQ(r.Converted, 2) << onTable;
+        EXPECT_FALSE(r.Protected) << onTable;
+        EXPECT_FALSE(nb.Protected()) << onTable;
         EXPECT_EQ(noteLines(nb),
                   (QStringList{QStringLiteral("A;Un;.cry"), QStringLiteral("A;Deux;.cry"),
                                QStringLiteral("B;Trois;.rtf"), QStringLiteral("B;Quatre;.rtf")}))
@@ -110,6 +113,7 @@ TEST_F(NotebookProtection, InterruptedBetweenTwoNotes) {
                     : SwitchNotebookProtection(nb, true, true);
         EXPECT_TRUE(again.Ok) << onTable;
         EXPECT_EQ(again.Converted, 2) << onTable;
+        EXPECT_TRUE(nb.Protected()) << onTable;
     }
 }
 
