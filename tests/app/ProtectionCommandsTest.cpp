@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -199,7 +200,7 @@ TEST_F(ProtectionCommandsTest, NotebookSwitchWithTheScopeGrantedAsksOnlyTheConfi
     startOn(QStringLiteral("Alpha"));
     // F9: the password once, valid for this notebook.
     dialogs->Queue(MdpScriptAnswer(Pass, MdpThisNotebook));
-    main->Dxb_ExtendClick();
+    QTest::keyClick(main->Dbg_Bk, Qt::Key_F9);
     EXPECT_EQ(dialogsShown(), QStringList{CtrlMdp});
 
     dialogs->QueueResult(mrYes);
