@@ -224,4 +224,17 @@ inline constexpr char16_t OperationFailed[] = u"Opération impossible...\n§0";
 
 // The "Outils" menu.
 inline constexpr char16_t CalcItem[] = u"Calculatrice classique ou RPN  ( ALT + K )";
+// Password and protection commands.
+inline constexpr char16_t ManagePassword[] = u"Gestion du mot de passe";
+inline constexpr char16_t Crypt[] = u"Protection de la note sélectionnée ( On / Off )";
+inline constexpr char16_t MdpChap[] = u"Protéger toutes notes du chapitre";
+inline constexpr char16_t UnMdpChap[] = u"Retirer la protection de toutes les notes du chapitre";
+inline constexpr char16_t SetBookProt[] =
+    u"Statut de protection du bloc-notes sélectioné ( On / Off )";
+inline constexpr char16_t NoteProtectionFailed[] =
+    u"La protection de la note \" §0 \" n'a pas pu être modifiée :\nla note reste dans son état "
+    u"précédent.\n\n§1";
+inline constexpr char16_t ChapterProtectionFailed[] =
+    u"§0 note(s) du chapitre \" §1 \" n'ont pas pu être converties :\nelles restent dans leur état "
+    u"précédent.\n\n§2";
 } // namespace AppTexts

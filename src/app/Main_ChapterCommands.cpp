@@ -276,20 +276,7 @@ void TFrm_Main::AskNewChapterWhenEmpty() {
 
 // Asks what the guard says; false when refused.
 static bool PassGuard(TFrm_Main* main, TMdpAction action, const TMdpContext& context) {
-    const TMdpDecision d =
-        MdpGuard(action, context, main->MdpCode.IsDefined(), main->MdpScope.Value());
-    switch (d.Verdict) {
-    case TMdpVerdict::AskPassword:
-        return main->AskMdp(d.Message, d.Mode);
-    case TMdpVerdict::Confirm:
-        return ConfirmDlg(main, d.Message, 0, 0, mrNo);
-    case TMdpVerdict::Refuse:
-        MessageDlgLu(main, d.Message, dkWarning, mbOK, mrOk);
-        return false;
-    case TMdpVerdict::Proceed:
-        break;
-    }
-    return true;
+    return main->Authorise(action, context);
 }
 
 // ---- chapter commands ----------------------------------------------------------------------

@@ -39,4 +39,5 @@ void TFrm_Main::RefreshCommands() {
     Lab_Vide->setVisible(!locked && !rows);
     RefreshStoreCommands();
     RefreshSearchCommands();
+    RefreshProtectionCommands();
 }

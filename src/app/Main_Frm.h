@@ -15,6 +15,7 @@
 //   Main_Search.cpp     the search in notes: its command and the opening of a result
 //   Main_Format.cpp     formatting the shown note: its bar, context menu and keys
 //   Main_MenuKeys.cpp   Alt+letter on the menus, F10
+//   Main_Protection.cpp the password and the protection switches
 #include "ChapterTable.h"
 #include "MdpCode.h"
 #include "MdpScope.h"
@@ -53,6 +54,8 @@ struct TStoreResult;
 struct TSearchHit;
 struct TSearchOptions;
 struct TLuNode;
+struct TMdpContext;
+enum class TMdpAction;
 
 class TFrm_Main : public QMainWindow {
     Q_OBJECT
@@ -450,6 +453,31 @@ public:
     void Dxb_RtfRCPuceClick();
     // A link to a file the user chooses.
     void Dxb_RtfInsObjClick();
+    // --- password and protection (Main_Protection.cpp) ---------------------------------
+    QAction* Dxb_Mdp = nullptr;
+    QAction* Dxb_Crypt = nullptr;
+    QAction* Dxb_MdpChap = nullptr;
+    QAction* Dxb_UnMdpChap = nullptr;
+    QAction* Dxb_SetBookProt = nullptr;
+    void createProtectionCommands();
+    void RefreshProtectionCommands();
+    // The one entry point of every guarded action: asks the password, or the confirmation
+    // that replaces it, as the action and the current scope require; false when refused.
+    bool Authorise(TMdpAction action, const TMdpContext& context);
+    // Printing every note of the open notebook (Authorise filled in from the window).
+    bool AskMdpPrintNotebook();
+    // A notebook is open and shown (not only its password given).
+    bool OpenNotebookShown() const;
+    // The shown note's file was switched to its other form: the editor writes there next.
+    void FollowShownNote();
+    void Dxb_MdpClick();
+    void Dxb_GesPgPopup();
+    void Dxb_CryptClick();
+    void Dxb_MdpChapClick();
+    void Dxb_UnMdpChapClick();
+    void SwitchChapterNotes(bool on);
+    void Dxb_FilesProtPopup();
+    void Dxb_SetBookProtClick();
 
 signals:
     // The start-up timer has run: the first note is shown.

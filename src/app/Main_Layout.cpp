@@ -140,6 +140,7 @@ void TFrm_Main::createLayout() {
     createToolCommands();
     createSearchCommands();
     createFormatBar();
+    createProtectionCommands();
     row->addWidget(Pan_Bk);
     row->addWidget(Pan_Base, 1);
 

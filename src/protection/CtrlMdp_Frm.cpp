@@ -4,6 +4,7 @@
 #include "DialogTypes.h"
 #include "LuThreadTimer.h"
 #include "MessageForm_Frm.h"
+#include "PasswordWidgets.h"
 #include "ProtectionUi_Texts.h"
 #include "WindowUtils.h"
 
@@ -68,14 +69,7 @@ void TFrm_CtrlMdp::buildWindow(const QString& message) {
 
     auto* entryRow = new QHBoxLayout;
     auto* label = new QLabel(text(ProtectionUiTexts::PasswordLabel), this);
-    Chp_Mdp = new QLineEdit(this);
-    Chp_Mdp->setObjectName(QStringLiteral("Chp_Mdp"));
-    QFont courier(QStringLiteral("Courier"));
-    courier.setStyleHint(QFont::TypeWriter);
-    courier.setPointSizeF(font().pointSizeF() > 0 ? font().pointSizeF() : 10);
-    Chp_Mdp->setFont(courier);
-    Chp_Mdp->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    Chp_Mdp->setEchoMode(QLineEdit::Password);
+    Chp_Mdp = NewPasswordEntry(this, QStringLiteral("Chp_Mdp"));
     label->setBuddy(Chp_Mdp);
     entryRow->addWidget(label);
     entryRow->addWidget(Chp_Mdp, 1);
@@ -240,32 +234,15 @@ namespace {
 
 // What a scripted answer does to the dialog; true when it closes with Ok.
 bool scriptedAnswer(TFrm_CtrlMdp& form, const TDlgAnswer& answer) {
-    TDialogResponder& responder = TDialogResponder::Instance();
-    switch (answer.Kind) {
-    case TAnswerKind::Text:
-        form.Chp_Mdp->setText(answer.Text);
-        if (answer.Value > 0 && !form.ChooseScope(answer.Value - 1))
-            responder.Complain(QStringLiteral("duration %1 cannot be chosen in mode %2")
-                                   .arg(answer.Value - 1)
-                                   .arg(form.Mode()));
-        return form.EntryMatches();
-    case TAnswerKind::Default:
-        return form.EntryMatches();
-    case TAnswerKind::Escape:
-    case TAnswerKind::Close:
-        return false;
-    case TAnswerKind::Click:
-        if (answer.Text == form.Nbt_Ok->text()) return form.EntryMatches();
-        if (answer.Text != form.Button2->text())
-            responder.Complain(QStringLiteral("no button \"%1\"").arg(answer.Text));
-        return false;
-    case TAnswerKind::Result:
-        if (answer.Value == mrOk) return form.EntryMatches();
-        if (answer.Value != mrCancel)
-            responder.Complain(QStringLiteral("no button returns %1").arg(answer.Value));
-        return false;
-    }
-    return false;
+    if (answer.Kind != TAnswerKind::Text)
+        return ScriptedOk(answer, form.Nbt_Ok->text(), form.Button2->text()) && form.EntryMatches();
+    form.Chp_Mdp->setText(answer.Text);
+    if (answer.Value > 0 && !form.ChooseScope(answer.Value - 1))
+        TDialogResponder::Instance().Complain(
+            QStringLiteral("duration %1 cannot be chosen in mode %2")
+                .arg(answer.Value - 1)
+                .arg(form.Mode()));
+    return form.EntryMatches();
 }
 
 } // namespace

@@ -86,22 +86,40 @@ private:
     bool utf16_ = false;
 };
 
+QByteArray head(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.read(4096) : QByteArray();
+}
+
 // Clear rich text under a protected name (the editor reads it as it is) keeps its bytes.
 bool isClearRichText(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) && LooksLikeRtf(f.read(4096));
+    return LooksLikeRtf(head(path));
+}
+
+// Protected rich text under a plain name (the editor of a protected notebook writes every
+// note so) keeps its bytes as well: encoding it again would hide the note.
+bool isProtectedRichText(const QString& path) {
+    const QByteArray bytes = head(path);
+    return !LooksLikeRtf(bytes) && LooksLikeRtf(CryDecode(bytes));
+}
+
+bool copyBytes(const QString& source, const QString& target) {
+    QByteArray bytes;
+    return readAll(source, bytes) && WriteFileAtomic(target, bytes);
 }
 } // namespace
 
 bool EncodeNoteFile(const QString& source, const QString& target) {
-    return convert(source, target, true, [&] { return CryEncodeFile(source, target); });
+    return convert(source, target, true, [&] {
+        return isProtectedRichText(source) ? copyBytes(source, target)
+                                           : CryEncodeFile(source, target);
+    });
 }
 
 bool DecodeNoteFile(const QString& source, const QString& target) {
     return convert(source, target, false, [&] {
-        if (!isClearRichText(source)) return CryDecodeFile(source, target, TNoteContentCheck());
-        QByteArray bytes;
-        return readAll(source, bytes) && WriteFileAtomic(target, bytes);
+        return isClearRichText(source) ? copyBytes(source, target)
+                                       : CryDecodeFile(source, target, TNoteContentCheck());
     });
 }
 

@@ -40,7 +40,9 @@ void TProtectResult::Close(bool orderWritten, const QString& orderFile) {
     else if (!Failures.isEmpty())
         Error = QString::fromUtf16(ProtectionTexts::NotesNotConverted) +
                 Failures.join(QStringLiteral(", "));
-    Ok = orderWritten && Failures.isEmpty();
+    else if (Interrupted)
+        Error = QString::fromUtf16(ProtectionTexts::SwitchInterrupted);
+    Ok = orderWritten && Failures.isEmpty() && !Interrupted;
 }
 
 bool AlreadySwitched(const QString& path, bool on) {
@@ -119,7 +121,10 @@ TProtectResult SwitchTableRows(TLuMemTable& table, const TNotebookRef& notebook,
     for (int row = 0; row < table.RecordCount(); ++row)
         if (concerned(row)) rows.append(row);
     for (int i = 0; i < rows.size(); ++i) {
-        if (progress) progress(i + 1, int(rows.size()));
+        if (progress && !progress(i + 1, int(rows.size()))) {
+            r.Interrupted = true;
+            break;
+        }
         const int row = rows[i];
         if (hasForm(table, row, on)) continue;
         const QString path = NoteFilePath(notebook.Dir, table, row);

@@ -19,8 +19,9 @@
 #include <functional>
 #include <optional>
 
-// Called before each note of a long switch is treated: Index from 1 to Count.
-using TProtectProgress = std::function<void(int index, int count)>;
+// Called before each note of a long switch is treated: Index from 1 to Count. Returning false
+// stops the switch there, between two notes: the notes not reached keep their form.
+using TProtectProgress = std::function<bool(int index, int count)>;
 
 // `ChapterHasCry` and `NotebookHasCry`. Both are true in a protected notebook (Protected: the
 // marker exists or the notebook list says so); otherwise a note of Chapter (exact name),
@@ -39,6 +40,7 @@ struct TProtectResult {
     int Skipped = 0;      // rows whose note file is missing (left as they are)
     QStringList Failures; // note files that could not be switched (left as they are)
     bool OrderWritten = false;
+    bool Interrupted = false; // the progress asked to stop before every note was reached
     // The window's `CurrentNoteFile` and `CurrentChapter` afterwards: the path and chapter of
     // the row the switch focuses (the switched note; for the chapter and notebook switches the
     // row of FocusRecid). Empty when that row is gone.

@@ -28,8 +28,17 @@ bool switchMarker(const TNotebookRef& notebook, bool on, TNotebookProtectResult&
     return r.Error.isEmpty();
 }
 
-void forget(const TNotebookRef& notebook, bool on, bool passwordDefined,
+// The end of a switch. An interrupted one puts the marker back as it was, so that the same
+// command completes it; only a protected notebook stops being named in the settings.
+void finish(const TNotebookRef& notebook, bool on, bool passwordDefined,
             TNotebookProtectResult& r) {
+    if (r.Interrupted) {
+        if (!(on ? ClearFlag(notebook.Dir, ProtectionMarkerName)
+                 : SetFlag(notebook.Dir, ProtectionMarkerName)))
+            r.Error += u'\n' + QString::fromUtf16(ProtectionTexts::MarkerNotChanged) + notebook.Dir;
+        r.Protected = notebook.Protected();
+        return;
+    }
     if (!on) return;
     const TForgetResult f = ForgetNotebookInSettings(notebook.Name, passwordDefined);
     r.BaseCleared = f.BaseCleared;
@@ -58,7 +67,7 @@ TNotebookProtectResult SwitchOpenNotebookProtection(TLuMemTable& table,
     if (!switchMarker(notebook, on, r)) return r;
     static_cast<TProtectResult&>(r) = SwitchTableRows(
         table, notebook, on, [](int) { return true; }, focusRecid, progress);
-    forget(notebook, on, passwordDefined, r);
+    finish(notebook, on, passwordDefined, r);
     return r;
 }
 
@@ -73,7 +82,10 @@ TNotebookProtectResult SwitchNotebookProtection(const TNotebookRef& notebook, bo
     const QString from = on ? RtfExt : CryExt;
     const int count = int(lines.size()) - 1;
     for (int i = 1; i < lines.size(); ++i) {
-        if (progress) progress(i, count);
+        if (progress && !progress(i, count)) {
+            r.Interrupted = true;
+            break;
+        }
         const QString path = OrderLineToPath(notebook.Dir, lines[i]);
         if (!path.isEmpty() && ExtractExt(path).compare(from, Qt::CaseInsensitive) != 0) continue;
         if (!path.isEmpty() && !QFileInfo(path).isFile() && AlreadySwitched(path, on)) {
@@ -96,6 +108,6 @@ TNotebookProtectResult SwitchNotebookProtection(const TNotebookRef& notebook, bo
         ++r.Converted;
     }
     r.Close(!haveOrder || WriteOrderLines(orderFile, lines), orderFile);
-    forget(notebook, on, passwordDefined, r);
+    finish(notebook, on, passwordDefined, r);
     return r;
 }

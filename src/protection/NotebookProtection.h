@@ -36,7 +36,9 @@ struct TNotebookProtectResult : TProtectResult {
 // converted to the asked form (rows whose file is missing stay as they are), the order file
 // is written from the table, and FocusRecid's row gives NoteFile and Chapter. On, the settings
 // stop naming the notebook, so that it is never opened on its own at start-up: `DefBase`
-// always, `Base` and `DefNote` when a password is defined.
+// always, `Base` and `DefNote` when a password is defined. A switch that its progress stops
+// (Interrupted) puts the marker back as it was: the notes it converted stay converted, and
+// the same switch run again completes it.
 TNotebookProtectResult SwitchOpenNotebookProtection(TLuMemTable& table,
                                                     const TNotebookRef& notebook, bool on,
                                                     int focusRecid, bool passwordDefined,

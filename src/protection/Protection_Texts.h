@@ -78,5 +78,7 @@ inline constexpr char16_t NotesNotConverted[] = u"notes non converties : ";
 inline constexpr char16_t NoNoteSelected[] = u"aucune note sélectionnée";
 inline constexpr char16_t NoteNotConverted[] = u"note non convertie : ";
 inline constexpr char16_t NotebookNotFound[] = u"bloc-notes introuvable : ";
+inline constexpr char16_t SwitchInterrupted[] =
+    u"travail interrompu : les notes non converties restent dans leur état précédent";
 inline constexpr char16_t MarkerNotChanged[] = u"marqueur de protection non modifié : ";
 } // namespace ProtectionTexts

@@ -23,6 +23,7 @@
 #include "dxDBGridLu.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -39,11 +40,6 @@ namespace T = StoreUiTexts;
 namespace {
 QString text(const char16_t* t) {
     return QString::fromUtf16(t);
-}
-
-// Waits one second more when the work took less than Seconds, so its window can be read.
-void KeepShown(const QDateTime& start, int seconds) {
-    if (start.secsTo(QDateTime::currentDateTime()) < seconds) PauseLu(1000);
 }
 } // namespace
 
@@ -297,16 +293,18 @@ void TFrm_GesBook::Nbt_ProtClick() {
     {
         THourglass hourglass;
         setEnabled(false);
-        TMessageForm* gauge = ShowGauge(this, texts.ProgressTitle, false);
+        TMessageForm* gauge = ShowGauge(this, texts.ProgressTitle, true);
         const auto closing = qScopeGuard([&] {
             KeepShown(start, 3);
             CloseGauge(this, gauge);
             setEnabled(true);
         });
         host_.NotebookProtectionSwitched(on, open);
-        r = SwitchNotebookProtection(
-            TNotebookRef::Named(name), on, host_.PasswordDefined(),
-            [&](int i, int n) { GaugeProgress(this, gauge, i * 100 / n); });
+        r = SwitchNotebookProtection(TNotebookRef::Named(name), on, host_.PasswordDefined(),
+                                     [&](int i, int n) {
+                                         QCoreApplication::processEvents();
+                                         return GaugeProgress(this, gauge, i * 100 / n);
+                                     });
         if (r.DefaultCleared) defBase_.clear();
         loadList(name);
         host_.NotebookListChanged(QString());

@@ -1,6 +1,7 @@
 #include "Pause.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QThread>
 
 namespace {
@@ -18,4 +19,8 @@ void PauseLu(int milliseconds, bool processMessages) {
         QThread::msleep(ulong(slice));
         ProcessPending(processMessages);
     }
+}
+
+void KeepShown(const QDateTime& start, int seconds) {
+    if (start.secsTo(QDateTime::currentDateTime()) < seconds) PauseLu(1000);
 }

@@ -74,11 +74,12 @@ TEST_F(StoreCommandsTest, MenusHoldTheCommandsInTheirOrder) {
     };
     EXPECT_EQ(names(main->Dxb_GesBk),
               QStringLiteral("Dxb_NewBK | Dxb_NewPage Dxb_INSPg | "
-                             "Dxb_RenameBook Dxb_DelBook | Dxb_RechBk | Dxb_MoveToBK | "
+                             "Dxb_RenameBook Dxb_DelBook | Dxb_RechBk | Dxb_MdpChap Dxb_UnMdpChap | "
+                             "Dxb_MoveToBK | "
                              "Dxb_NotesUp Dxb_NotesDown"));
     EXPECT_EQ(names(main->Dxb_GesPg),
               QStringLiteral("Dxb_NewPage Dxb_INSPg | Dxb_RenamePage "
-                             "Dxb_ToNewBk Dxb_NoteToBk | Dxb_DelPage | Dxb_Save"));
+                             "Dxb_ToNewBk Dxb_NoteToBk | Dxb_DelPage | Dxb_Crypt Dxb_Save"));
     EXPECT_TRUE(main->Dxb_GesBk->menuAction()->isVisible());
     EXPECT_TRUE(main->Dxb_RenamePage->isVisible());
     EXPECT_TRUE(main->Mnu_bk->isVisible());

@@ -18,6 +18,21 @@ TEST(NoteFileConvert, ConvertsBothWaysAndRemovesTheOldFileOnlyAfterwards) {
     EXPECT_EQ(TestHome::readFile(rtf), QByteArray("{\\rtf1 é}"));
 }
 
+// A protected notebook's editor writes the protected form even under a plain name (a note its
+// switch could not convert): protecting that file keeps its bytes instead of encoding twice.
+TEST(NoteFileConvert, ProtectedBytesUnderAPlainNameAreNotEncodedAgain) {
+    TestHome home;
+    const QByteArray stored = CryEncode("{\\rtf1 déjà protégée}");
+    const QString rtf = home.writeFile(QStringLiteral("C/n.rtf"), stored);
+    ASSERT_TRUE(EncodeNoteFile(rtf, CryPathOf(rtf)));
+    EXPECT_EQ(TestHome::readFile(CryPathOf(rtf)), stored);
+    EXPECT_FALSE(QFile::exists(rtf));
+    // Text that merely looks like Base64 is a plain note and is encoded.
+    const QString word = home.writeFile(QStringLiteral("C/mot.rtf"), "Bonjour");
+    ASSERT_TRUE(EncodeNoteFile(word, CryPathOf(word)));
+    EXPECT_EQ(TestHome::readFile(CryPathOf(word)), CryEncode("Bonjour"));
+}
+
 TEST(NoteFileConvert, NeverReplacesAnExistingNoteAndKeepsTheSourceOnFailure) {
     TestHome home;
     const QString rtf = home.writeFile(QStringLiteral("n.rtf"), "plain");

@@ -120,6 +120,7 @@ TEST_F(NoteProtection, ChapterSwitchTouchesOnlyThatChapter) {
     const TProtectResult r =
         SwitchChapterProtection(table, QStringLiteral("JUIN"), nb, true, focus, [&](int i, int n) {
             calls.append({i, n});
+            return true;
         });
     EXPECT_TRUE(r.Ok) << r.Error.toStdString();
     EXPECT_EQ(r.Converted, 2);

@@ -40,8 +40,11 @@ TEST_F(NotebookProtection, OpenNotebookOnAndOff) {
     const int focus = table.Recid(3);
     QList<int> seen;
 
-    const TNotebookProtectResult on = SwitchOpenNotebookProtection(
-        table, nb, true, focus, false, [&](int i, int n) { seen.append(i * 100 / n); });
+    const TNotebookProtectResult on =
+        SwitchOpenNotebookProtection(table, nb, true, focus, false, [&](int i, int n) {
+            seen.append(i * 100 / n);
+            return true;
+        });
     EXPECT_TRUE(on.Ok) << on.Error.toStdString();
     EXPECT_TRUE(on.Protected);
     EXPECT_TRUE(nb.Protected());
@@ -73,6 +76,45 @@ TEST_F(NotebookProtection, OpenNotebookOnAndOff) {
               (QStringList{QStringLiteral("Juin;Courses;.rtf"), QStringLiteral("Juin;Liste;.rtf"),
                            QStringLiteral("Mai;Absente;.rtf"), QStringLiteral("Mai;Budget;.rtf")}));
     EXPECT_FALSE(off.Flags.ChapterHasCry || off.Flags.NotebookHasCry);
+}
+
+// Stopped by its progress before the third note, a switch leaves every note in one readable
+// form that the order file describes, and the marker as it was; running it again completes
+// it.
+TEST_F(NotebookProtection, InterruptedBetweenTwoNotes) {
+    for (const bool onTable : {true, false}) {
+        const TNotebookRef nb =
+            makeNotebook(onTable ? QStringLiteral("Table") : QStringLiteral("Lignes"),
+                         {QStringLiteral("A;Un;.rtf"), QStringLiteral("A;Deux;.rtf"),
+                          QStringLiteral("B;Trois;.rtf"), QStringLiteral("B;Quatre;.rtf")});
+        TLuMemTable table = ChapterTableOfLines(ReadOrderLinesOrHeader(nb.OrderFile()));
+        const auto stopAtThird = [](int i, int) { return i < 3; };
+        const TNotebookProtectResult r =
+            onTable
+                ? SwitchOpenNotebookProtection(table, nb, true, table.Recid(0), true, stopAtThird)
+                : SwitchNotebookProtection(nb, true, true, stopAtThird);
+        EXPECT_TRUE(r.Interrupted) << onTable;
+        EXPECT_FALSE(r.Ok) << onTable;
+        EXPECT_FALSE(r.Error.isEmpty()) << onTable;
+        EXPECT_EQ(r.Converted, 2) << onTable;
+        EXPECT_FALSE(r.Protected) << onTable;
+        EXPECT_FALSE(nb.Protected()) << onTable;
+        EXPECT_EQ(noteLines(nb),
+                  (QStringList{QStringLiteral("A;Un;.cry"), QStringLiteral("A;Deux;.cry"),
+                               QStringLiteral("B;Trois;.rtf"), QStringLiteral("B;Quatre;.rtf")}))
+            << onTable;
+        for (const char* file : {"A/Un.cry", "A/Deux.cry", "B/Trois.rtf", "B/Quatre.rtf"})
+            EXPECT_TRUE(exists(nb, QString::fromLatin1(file))) << file;
+        EXPECT_EQ(CryDecode(TestHome::readFile(nb.Dir + QStringLiteral("A/Deux.cry"))),
+                  QByteArray("A;Deux;.rtf"));
+
+        const TNotebookProtectResult again =
+            onTable ? SwitchOpenNotebookProtection(table, nb, true, table.Recid(0), true)
+                    : SwitchNotebookProtection(nb, true, true);
+        EXPECT_TRUE(again.Ok) << onTable;
+        EXPECT_EQ(again.Converted, 2) << onTable;
+        EXPECT_TRUE(nb.Protected()) << onTable;
+    }
 }
 
 TEST_F(NotebookProtection, SettingsStopNamingAProtectedNotebook) {

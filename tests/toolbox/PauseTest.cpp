@@ -1,6 +1,7 @@
 #include "Pause.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -26,5 +27,23 @@ TEST(Pause, ProcessesEventsOnlyWhenAsked) {
         EXPECT_EQ(ran, process);
         QCoreApplication::processEvents();
         EXPECT_TRUE(ran);
+    }
+}
+
+// A progress window closed before Seconds have passed stays one more second; a longer work
+// closes it at once.
+TEST(Pause, KeepShownAddsASecondOnlyToShortWork) {
+    struct Case {
+        int secondsAgo;
+        bool waits;
+    } cases[] = {{0, true}, {2, true}, {3, false}, {10, false}};
+    for (const Case& c : cases) {
+        QElapsedTimer clock;
+        clock.start();
+        KeepShown(QDateTime::currentDateTime().addSecs(-c.secondsAgo), 3);
+        if (c.waits)
+            EXPECT_GE(clock.elapsed(), 1000) << c.secondsAgo;
+        else
+            EXPECT_LT(clock.elapsed(), 500) << c.secondsAgo;
     }
 }

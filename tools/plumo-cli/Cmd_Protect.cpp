@@ -61,6 +61,7 @@ TProtectProgress killHook() {
     if (!set) return {};
     return [after](int index, int) {
         if (index > after) std::raise(SIGKILL);
+        return true;
     };
 }
 
