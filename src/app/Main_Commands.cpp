@@ -38,4 +38,5 @@ void TFrm_Main::RefreshCommands() {
     Lab_Intro->setVisible(!locked && rows && !noteRow);
     Lab_Vide->setVisible(!locked && !rows);
     RefreshStoreCommands();
+    RefreshBackupCommands();
 }

@@ -11,6 +11,7 @@
 //   Main_Chapters.cpp   the chapter/note tree and its buttons
 //   Main_Commands.cpp   which commands are offered (RefreshCommands)
 //   Main_Editor.cpp     loading, saving and exporting the shown note, the editor's bar
+//   Main_Backup.cpp     the backup and restore commands
 #include "ChapterTable.h"
 #include "MdpCode.h"
 #include "MdpScope.h"
@@ -333,6 +334,23 @@ public:
     QByteArray SourceContent(const QString& file);
     // The empty-notebook question; Yes runs the new-chapter command.
     void AskNewChapterWhenEmpty();
+
+    // --- backup and restore (Main_Backup.cpp) ------------------------------------------
+    QAction* Dxb_Zip = nullptr;
+    QAction* Dxb_SaveBase = nullptr;
+    QAction* Dxb_RestoBase = nullptr;
+    QAction* Dxb_RestoProprioBk = nullptr;
+    void createBackupCommands();
+    void RefreshBackupCommands();
+    void Dxb_ZipClick();
+    void Dxb_SaveBaseClick();
+    void Dxb_RestoBaseClick();
+    void Dxb_RestoProprioBkClick();
+    // Asks the archive's name and writes the backup of the open notebook (Kind its name) or
+    // of the base ("base"), behind the progress window.
+    void BackupTo(const QString& kind);
+    // Extracts the archive behind the progress window, then shows what it restored.
+    void RestoreArchiveFile(const QString& path, int type);
 
 signals:
     // The start-up timer has run: the first note is shown.

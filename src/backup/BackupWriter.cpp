@@ -42,41 +42,56 @@ TBackupResult WriteBackup(const TBackupKind& kind, const QString& path,
     if (!QFileInfo(root).isDir())
         return Failed(path, QString::fromUtf16(BackupTexts::FolderNotFound) + root);
 
-    QString guard;
-    if (QFileInfo::exists(path)) {
-        guard = GuardPath(path);
-        if (QFileInfo::exists(guard)) DeleteFileLu(guard);
-        if (QFileInfo::exists(guard) || !QFile::rename(path, guard))
-            return Failed(path, QString::fromUtf16(BackupTexts::CannotRename) + path);
+    if (BackupFolderInsideBase(QFileInfo(path).absolutePath())) {
+        TBackupResult r = Failed(path, QString::fromUtf16(BackupTexts::BackupDirInsideBase));
+        r.Message = r.Error;
+        return r;
     }
-    const bool cleaned = RemoveStaleArchiveTemps(path);
-    QStringList files = FilesToArchive(root);
-    // A backup folder inside the saved folder: the archive never holds itself.
-    files.removeAll(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-    if (!guard.isEmpty()) files.removeAll(guard);
 
-    const TZipResult zip = WriteArchive(path, root, files, kind.Comment(), progress);
+    // Replacing: the new archive is written as "X.Bkp" beside the previous one, which stays
+    // untouched until the new one is complete (an older ".Bkp" is a leftover of a killed run).
+    const bool replacing = QFileInfo::exists(path);
+    const QString target = replacing ? GuardPath(path) : path;
+    if (replacing && QFileInfo::exists(target) && !QFile::remove(target))
+        return Failed(path, QString::fromUtf16(BackupTexts::CannotRemove) + target);
+    const bool cleaned = RemoveStaleArchiveTemps(path);
+
+    const TZipResult zip =
+        WriteArchive(target, root, FilesToArchive(root), kind.Comment(), progress);
     TBackupResult r;
     r.Status = zip.Status;
     r.Path = path;
     r.Error = zip.Error;
+    // Nothing is left at Target on failure, and the previous archive was not touched.
     if (!zip.Ok()) {
-        // Nothing is left at Path on failure; the previous archive comes back under its name,
-        // or the message says where it stayed.
-        const bool restored = guard.isEmpty() || QFile::rename(guard, path);
         if (zip.Status == TZipStatus::Failed)
             r.Message = QString::fromUtf16(BackupTexts::BackupFailed);
-        if (!restored) {
-            const QString kept = FormatParams(QString::fromUtf16(BackupTexts::PreviousBackupKept),
-                                              QDir::toNativeSeparators(guard));
-            r.Message += kept;
-            r.Error += kept;
-        }
         return r;
     }
-    if (!guard.isEmpty() && !DeleteFileLu(guard))
-        r.Error = QString::fromUtf16(BackupTexts::CannotRemove) + guard;
-    // Neither stops the backup; the log keeps them.
+    if (replacing) {
+        // The previous archive goes to the trash, as the conflict dialog says, then the new one
+        // takes its name; should that rename fail, the previous one comes back from the trash.
+        QString trashed;
+        if (!MoveToTrash(path, &trashed)) {
+            QFile::remove(target);
+            return Failed(path, QString::fromUtf16(BackupTexts::CannotRemove) + path);
+        }
+        if (!QFile::rename(target, path)) {
+            const bool back = QFile::rename(trashed, path);
+            QFile::remove(target);
+            TBackupResult failed =
+                Failed(path, QString::fromUtf16(BackupTexts::CannotRename) + target);
+            if (!back) {
+                const QString kept =
+                    FormatParams(QString::fromUtf16(BackupTexts::PreviousBackupKept),
+                                 QDir::toNativeSeparators(trashed));
+                failed.Message += kept;
+                failed.Error += kept;
+            }
+            return failed;
+        }
+    }
+    // Does not stop the backup; the log keeps it.
     if (!cleaned)
         r.Error += QString::fromUtf16(BackupTexts::CannotRemove) + QFileInfo(path).absolutePath();
     r.Message =

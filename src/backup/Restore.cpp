@@ -4,6 +4,7 @@
 #include "Backup_Texts.h"
 #include "ChapterTable.h"
 #include "FileUtils.h"
+#include "NameRules.h"
 #include "NotebookList.h"
 #include "PathUtils.h"
 #include "ProgramFolders.h"
@@ -132,6 +133,14 @@ TRestoreResult RestoreArchive(const TRestoreRequest& request) {
                       ? QString::fromUtf16(BackupTexts::UnreadableArchive) + request.Archive
                       : QString::fromUtf16(BackupTexts::InvalidNotebookName) +
                             QStringLiteral(" : ") + comment;
+        r.OpenNotebook = request.CurrentNotebook;
+        r.Message = ClosingMessage(TRestoreStatus::Failed, Failure(r.Error));
+        return r;
+    }
+    if (!r.WholeBase && IsReservedNotebookName(comment)) {
+        // "BasePlumo", the manual's name or a program folder: not a notebook to put back.
+        r.Error =
+            QString::fromUtf16(BackupTexts::ReservedNotebookName) + QStringLiteral(" : ") + comment;
         r.OpenNotebook = request.CurrentNotebook;
         r.Message = ClosingMessage(TRestoreStatus::Failed, Failure(r.Error));
         return r;
