@@ -100,6 +100,13 @@ QPushButton* TFrm_WhatDo::ButtonOfChoice(int choice) const {
     }
 }
 
+void TFrm_WhatDo::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QPushButton* button = ButtonOfChoice(Previous);
+    button->setFocus(Qt::OtherFocusReason);
+    FocusLater(button, 10);
+}
+
 void TFrm_WhatDo::choose(int code) {
     code_ = code;
     if (code == ccAbandon)
@@ -160,13 +167,13 @@ bool AskFileConflict(QWidget* owner, const QString& path, int& choice, bool sing
         if (!b->isHidden()) shown.Buttons << b->text();
     shown.DefaultResult = mrOk;
     const int previous = choice;
+    dialog.Previous = previous;
     if (const auto answer = responder.Intercept(shown)) {
         choice = ScriptedCode(dialog, *answer, previous);
         responder.SetResult(choice);
         return choice != ccAbandon;
     }
     PlaceDialog(&dialog, owner, 0, 0);
-    FocusLater(dialog.ButtonOfChoice(previous), 10);
     SetTopMost(&dialog, true);
     const bool chosen = dialog.exec() == QDialog::Accepted && dialog.Code() != ccAbandon;
     choice = chosen ? dialog.Code() + (dialog.Chp_Tous->isChecked() ? ccAllFollowing : 0) : 0;

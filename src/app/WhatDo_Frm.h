@@ -36,6 +36,11 @@ public:
     QPushButton* ButtonOfChoice(int choice) const;
     // The code of the button clicked (0 while none).
     int Code() const { return code_; }
+    // The previous choice, whose button gets the focus when the dialog shows.
+    int Previous = ccCopy;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     int code_ = ccAbandon;

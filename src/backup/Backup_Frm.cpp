@@ -124,6 +124,7 @@ void TFrm_Backup::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     Tmr_OkTimer();
     Tmr_Ok->SetEnabled(true);
+    Chp_bkp->setFocus(Qt::OtherFocusReason);
     FocusLater(Chp_bkp, 10);
 }
 

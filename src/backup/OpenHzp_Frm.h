@@ -15,8 +15,7 @@ public:
     TFrm_OpenHzp(QWidget* owner, const QString& folder);
     // Checks the file; on refusal tells the user why and returns false.
     bool Opn_HzpCanClose(const QString& path);
-
-protected:
+    // Open, Enter or a double-click: closes only on an accepted file.
     void accept() override;
 };
 

@@ -162,7 +162,7 @@ QString TFrm_Restore::RowsText() const {
     for (TLuNode node = model->FirstNode(); !node.IsNull(); node = model->NextInTree(node))
         lines << Dbg_R->GetNodeValue(node, FieldNom).toString() + u'\t' +
                      Dbg_R->GetNodeValue(node, FieldTip).toString() + u'\t' +
-                     FrenchDate(Dbg_R->GetNodeValue(node, FieldDate).toString());
+                     Dbg_R->GetNodeValue(node, FieldDate).toString();
     return lines.join(u'\n');
 }
 
@@ -215,6 +215,7 @@ void TFrm_Restore::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     Tmr_OkTimer();
     Tmr_Ok->SetEnabled(true);
+    Dbg_R->setFocus(Qt::OtherFocusReason);
     FocusLater(Dbg_R, 10);
 }
 
