@@ -129,31 +129,9 @@ void TFrm_Backup::showEvent(QShowEvent* event) {
 }
 
 bool TFrm_Backup::scriptedAnswer() {
-    TDialogResponder& responder = TDialogResponder::Instance();
-    const TDlgAnswer answer = responder.Last().Answer;
-    bool ok = false;
-    switch (answer.Kind) {
-    case TAnswerKind::Text:
-        Chp_bkp->setText(answer.Text);
-        ok = true;
-        break;
-    case TAnswerKind::Default:
-        ok = true;
-        break;
-    case TAnswerKind::Escape:
-    case TAnswerKind::Close:
-        break;
-    case TAnswerKind::Click:
-        ok = answer.Text == Nbt_Ok->text();
-        if (!ok && answer.Text != Button2->text())
-            responder.Complain(QStringLiteral("no button \"%1\"").arg(answer.Text));
-        break;
-    case TAnswerKind::Result:
-        ok = answer.Value == mrOk;
-        if (!ok && answer.Value != mrCancel)
-            responder.Complain(QStringLiteral("no button returns %1").arg(answer.Value));
-        break;
-    }
+    const TDlgAnswer answer = TDialogResponder::Instance().Last().Answer;
+    if (answer.Kind == TAnswerKind::Text) Chp_bkp->setText(answer.Text);
+    const bool ok = AnswerConfirms(answer, Nbt_Ok->text(), Button2->text());
     if (ok) Nbt_OkClick();
     return ok && result() == QDialog::Accepted;
 }

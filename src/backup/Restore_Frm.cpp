@@ -222,31 +222,12 @@ void TFrm_Restore::showEvent(QShowEvent* event) {
 bool TFrm_Restore::scriptedAnswer() {
     TDialogResponder& responder = TDialogResponder::Instance();
     const TDlgAnswer answer = responder.Last().Answer;
-    bool ok = false;
-    switch (answer.Kind) {
-    case TAnswerKind::Text: {
+    bool ok = AnswerConfirms(answer, Nbt_Ok->text(), Button2->text());
+    if (answer.Kind == TAnswerKind::Text) {
         const QStringList lines = answer.Text.split(u'\n');
         ok = FocusName(lines.first());
         if (!ok) responder.Complain(QStringLiteral("no backup \"%1\"").arg(lines.first()));
         if (lines.size() > 1) SetRestoreType(lines[1].toInt());
-        break;
-    }
-    case TAnswerKind::Default:
-        ok = true;
-        break;
-    case TAnswerKind::Escape:
-    case TAnswerKind::Close:
-        break;
-    case TAnswerKind::Click:
-        ok = answer.Text == Nbt_Ok->text();
-        if (!ok && answer.Text != Button2->text())
-            responder.Complain(QStringLiteral("no button \"%1\"").arg(answer.Text));
-        break;
-    case TAnswerKind::Result:
-        ok = answer.Value == mrOk;
-        if (!ok && answer.Value != mrCancel)
-            responder.Complain(QStringLiteral("no button returns %1").arg(answer.Value));
-        break;
     }
     if (ok) Nbt_OkClick();
     return ok && result() == QDialog::Accepted;
