@@ -42,9 +42,10 @@ TBackupResult WriteBackup(const TBackupKind& kind, const QString& path,
     if (!QFileInfo(root).isDir())
         return Failed(path, QString::fromUtf16(BackupTexts::FolderNotFound) + root);
 
-    if (BackupFolderInsideBase(QFileInfo(path).absolutePath())) {
-        TBackupResult r = Failed(path, QString::fromUtf16(BackupTexts::BackupDirInsideBase));
-        r.Message = r.Error;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (BackupFolderInsideBase(folder)) {
+        TBackupResult r = Failed(path, QDir::toNativeSeparators(folder));
+        r.Message = QString::fromUtf16(BackupTexts::BackupDirInsideBase);
         return r;
     }
 
