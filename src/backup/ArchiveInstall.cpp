@@ -6,6 +6,7 @@
 #include "FileUtils.h"
 #include "PathUtils.h"
 #include "SwapJournal.h"
+#include "ZipCommon.h"
 #include "ZipStaging.h"
 
 #include <QDir>
@@ -87,7 +88,7 @@ QString ParentOf(const QString& relative) {
 // Renames every staged file over its live counterpart. Files in deeper folders go first, so
 // that a notebook's order file, at its top, is replaced only once its notes are in place.
 bool MergeStaged(const TStaged& staged, const QString& staging, const QString& dest,
-                 TSwapJournal& journal, QString& error) {
+                 TSwapJournal& journal, TProgressPulse& pulse, QString& error) {
     TLiveFolders folders(dest, journal);
     for (const QString& folder : staged.Folders)
         if (!folders.Ensure(folder, error)) return false;
@@ -99,6 +100,7 @@ bool MergeStaged(const TStaged& staged, const QString& staging, const QString& d
     const QString aside = staging + QStringLiteral("old/");
     QString previous;
     for (const QString& file : files) {
+        pulse.Beat();
         if (!folders.Ensure(ParentOf(file), error) ||
             !journal.PutInPlace(fresh + file, dest + file, aside + file, previous, error))
             return false;
@@ -142,8 +144,11 @@ TZipResult ExtractArchive(const QString& archivePath, const QString& destDir, TO
         ExtractToStaging(archivePath, staging + QStringLiteral("new"), dest, mode, progress);
     r = staged.Result;
     TSwapJournal journal;
-    if (r.Ok() && !(SyncWrittenFiles(staging + QStringLiteral("new"), staged.Files, error) &&
-                    MergeStaged(staged, staging, dest, journal, error)))
+    // Once staged, the files go into place whatever the progress answers.
+    TProgressPulse pulse(FinishingProgress(progress));
+    if (r.Ok() && !(SyncWrittenFiles(staging + QStringLiteral("new"), staged.Files, error,
+                                     [&pulse] { pulse.Beat(); }) &&
+                    MergeStaged(staged, staging, dest, journal, pulse, error)))
         Fail(r, error);
     if (r.Ok()) {
         DropStaging(staging, r);
@@ -183,8 +188,9 @@ TZipResult ReplaceFolderWithArchive(const QString& archivePath, const QString& f
             QString::fromUtf16(BackupTexts::CannotCreateFolder) + QDir::toNativeSeparators(fresh);
     TSwapJournal journal;
     QString previous;
+    TProgressPulse pulse(FinishingProgress(progress));
     if (r.Ok() &&
-        !(SyncWrittenFiles(fresh, staged.Files, error) &&
+        !(SyncWrittenFiles(fresh, staged.Files, error, [&pulse] { pulse.Beat(); }) &&
           journal.PutInPlace(fresh, target, staging + QStringLiteral("old/") + info.fileName(),
                              previous, error)))
         Fail(r, error);

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <future>
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <unistd.h>
@@ -51,13 +53,26 @@ bool SyncFile(const QString& path, QString& error) {
 #endif
 } // namespace
 
-bool SyncWrittenFiles(const QString& root, const QStringList& files, QString& error) {
+bool SyncWrittenFiles(const QString& root, const QStringList& files, QString& error,
+                      const std::function<void()>& whileWaiting) {
 #if defined(Q_OS_LINUX)
-    return files.isEmpty() || SyncFileSystem(root, error);
+    if (files.isEmpty()) return true;
+    if (!whileWaiting) return SyncFileSystem(root, error);
+    // The flush runs beside the caller, who keeps its window alive until it ends.
+    QString threadError;
+    std::future<bool> flushed = std::async(
+        std::launch::async, [&root, &threadError] { return SyncFileSystem(root, threadError); });
+    while (flushed.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        whileWaiting();
+    const bool ok = flushed.get();
+    if (!ok) error = threadError;
+    return ok;
 #else
     const QDir dir(root);
-    for (const QString& file : files)
+    for (const QString& file : files) {
         if (!SyncFile(dir.filePath(file), error)) return false;
+        if (whileWaiting) whileWaiting();
+    }
     return true;
 #endif
 }

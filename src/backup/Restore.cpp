@@ -11,6 +11,7 @@
 #include "StoreLayout.h"
 #include "SyncOrderFile.h"
 #include "TextUtils.h"
+#include "ZipCommon.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -169,10 +170,13 @@ TRestoreResult RestoreArchive(const TRestoreRequest& request) {
     const bool done = r.Status == TRestoreStatus::Done;
     const TSyncMode mode = SyncModeOf(request.Type);
 
+    // Reconciling every notebook of a base takes a while: the window keeps drawing.
+    TProgressPulse pulse(FinishingProgress(request.Progress));
     if (r.WholeBase && (done || zip.Partial)) {
         // Archived notebooks stay archived; a folder that was live before the restore is the
         // user's and stays.
         for (const QString& name : BaseFolderNames()) {
+            pulse.Beat();
             if (!ArchivedNotebookFile(name).isEmpty() &&
                 !liveBefore.contains(name, FileNameCase())) {
                 if (DeleteDirLu(NotebookFolder(name), false)) r.RemovedFolders.append(name);
