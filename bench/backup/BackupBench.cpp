@@ -6,7 +6,8 @@
 // (user + system), which a busy machine disturbs less. "max_gap_ms": the longest time between
 // two progress reports (the start and the end count as reports), what the progress window's
 // refresh and its Escape wait on; "stop_ms": how long the work takes to end once a report,
-// half-way, asks to stop.
+// half-way, asks to stop; "gap_after": the percentage reported before that longest wait (-1:
+// before the first report, 1000 and more: after the last).
 //
 // The base: PLUMO_BACKUP_BASE names a folder holding Bases/ with the notebooks (as written by
 // `python3 bench/gen_base.py 100 DIR Carnet_NNN`, 200 times); otherwise one is generated in
@@ -88,8 +89,12 @@ public:
     explicit TCadence(int stopAt = -1) : stopAt_(stopAt) {}
     TZipProgress Callback() {
         return [this](int percent) {
-            maxGap_ = std::max(maxGap_, MsSince(last_));
+            if (MsSince(last_) > maxGap_) {
+                maxGap_ = MsSince(last_);
+                gapAt_ = lastPercent_;
+            }
             last_ = Clock::now();
+            lastPercent_ = percent;
             if (stopAt_ < 0 || percent < stopAt_) return true;
             if (!stopped_) stopAsked_ = Clock::now();
             stopped_ = true;
@@ -98,11 +103,16 @@ public:
     }
     // At the end of the run.
     void Finished() {
-        maxGap_ = std::max(maxGap_, MsSince(last_));
+        if (MsSince(last_) > maxGap_) {
+            maxGap_ = MsSince(last_);
+            gapAt_ = lastPercent_ + 1000;
+        }
         if (stopped_) stopMs_ = std::max(stopMs_, MsSince(stopAsked_));
     }
     void Report(benchmark::State& state) const {
         state.counters["max_gap_ms"] = maxGap_;
+        // Where: after the report of this percentage; -1 before the first, +1000 after the last.
+        state.counters["gap_after"] = gapAt_;
         if (stopAt_ >= 0) state.counters["stop_ms"] = stopMs_;
     }
 
@@ -112,6 +122,8 @@ private:
     Clock::time_point last_ = Clock::now();
     Clock::time_point stopAsked_;
     double maxGap_ = 0;
+    int gapAt_ = -1;
+    int lastPercent_ = -1;
     double stopMs_ = 0;
 };
 

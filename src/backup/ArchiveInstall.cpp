@@ -32,8 +32,11 @@ QString MakeStaging(const QString& parent, QString& error) {
 }
 
 // Removes the staging folder; what cannot be removed is named to the user.
-void DropStaging(const QString& staging, TZipResult& r) {
-    if (!QDir(staging).removeRecursively() && r.SetAside.isEmpty()) r.SetAside = staging;
+// Removing thousands of files takes a while: the pulse keeps its beat meanwhile.
+void DropStaging(const QString& staging, TZipResult& r, TProgressPulse& pulse) {
+    const bool removed = RunBeside([staging] { return QDir(staging).removeRecursively(); },
+                                   [&pulse] { pulse.Beat(); });
+    if (!removed && r.SetAside.isEmpty()) r.SetAside = staging;
 }
 
 // The outermost folder of Path that does not exist yet; empty when Path exists.
@@ -109,10 +112,10 @@ bool MergeStaged(const TStaged& staged, const QString& staging, const QString& d
 }
 
 // After a failure among the renames: everything back, or the result says what is not.
-void PutBack(TSwapJournal& journal, const QString& staging, TZipResult& r) {
+void PutBack(TSwapJournal& journal, const QString& staging, TZipResult& r, TProgressPulse& pulse) {
     QString error;
     if (journal.Undo(error)) {
-        DropStaging(staging, r);
+        DropStaging(staging, r, pulse);
         return;
     }
     r.Partial = true;
@@ -151,10 +154,10 @@ TZipResult ExtractArchive(const QString& archivePath, const QString& destDir, TO
                     MergeStaged(staged, staging, dest, journal, pulse, error)))
         Fail(r, error);
     if (r.Ok()) {
-        DropStaging(staging, r);
+        DropStaging(staging, r, pulse);
         return r;
     }
-    PutBack(journal, staging, r);
+    PutBack(journal, staging, r, pulse);
     // A destination made for this extraction goes again, as it was before.
     if (!r.Partial && !created.isEmpty() && !QDir(created).removeRecursively() &&
         r.SetAside.isEmpty())
@@ -195,7 +198,7 @@ TZipResult ReplaceFolderWithArchive(const QString& archivePath, const QString& f
                              previous, error)))
         Fail(r, error);
     if (!r.Ok()) {
-        PutBack(journal, staging, r);
+        PutBack(journal, staging, r, pulse);
         return r;
     }
     // The previous folder goes to the trash under its own name; kept where it is otherwise.
@@ -206,6 +209,6 @@ TZipResult ReplaceFolderWithArchive(const QString& archivePath, const QString& f
         r.SetAside = previous;
         return r;
     }
-    DropStaging(staging, r);
+    DropStaging(staging, r, pulse);
     return r;
 }

@@ -6,6 +6,7 @@
 #include "PathUtils.h"
 #include "StoreLayout.h"
 #include "TextUtils.h"
+#include "ZipCommon.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,8 +58,11 @@ TBackupResult WriteBackup(const TBackupKind& kind, const QString& path,
         return Failed(path, QString::fromUtf16(BackupTexts::CannotRemove) + target);
     const bool cleaned = RemoveStaleArchiveTemps(path);
 
-    const TZipResult zip =
-        WriteArchive(target, root, FilesToArchive(root), kind.Comment(), progress);
+    TProgressPulse pulse(progress);
+    const QStringList files = FilesToArchive(root, pulse);
+    TZipResult zip;
+    zip.Status = TZipStatus::Interrupted;
+    if (!pulse.Interrupted()) zip = WriteArchive(target, root, files, kind.Comment(), progress);
     TBackupResult r;
     r.Status = zip.Status;
     r.Path = path;

@@ -1,13 +1,12 @@
 #include "DiskSync.h"
 
 #include "Backup_Texts.h"
+#include "ZipCommon.h"
 
 #include <QDir>
 #include <QFile>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <future>
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <unistd.h>
@@ -57,14 +56,10 @@ bool SyncWrittenFiles(const QString& root, const QStringList& files, QString& er
                       const std::function<void()>& whileWaiting) {
 #if defined(Q_OS_LINUX)
     if (files.isEmpty()) return true;
-    if (!whileWaiting) return SyncFileSystem(root, error);
     // The flush runs beside the caller, who keeps its window alive until it ends.
     QString threadError;
-    std::future<bool> flushed = std::async(
-        std::launch::async, [&root, &threadError] { return SyncFileSystem(root, threadError); });
-    while (flushed.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
-        whileWaiting();
-    const bool ok = flushed.get();
+    const bool ok = RunBeside([&root, &threadError] { return SyncFileSystem(root, threadError); },
+                              whileWaiting);
     if (!ok) error = threadError;
     return ok;
 #else

@@ -7,6 +7,9 @@
 #include <QElapsedTimer>
 #include <QFileDevice>
 #include <QString>
+#include <chrono>
+#include <functional>
+#include <future>
 #include <zip.h>
 
 // Owns an open archive; discards it (no change written) unless released.
@@ -89,3 +92,14 @@ private:
 
 // The progress of the last steps, which are not interrupted: told 100 %, its answer ignored.
 TZipProgress FinishingProgress(const TZipProgress& progress);
+
+// Runs Work (which touches no object of the caller's thread) beside the caller, calling Beat
+// every few hundredths of a second until it ends; returns its result. For the steps of an
+// archive's work that are one long call: listing a base, flushing the disk, removing a tree.
+template <typename Work>
+auto RunBeside(Work work, const std::function<void()>& beat) -> decltype(work()) {
+    auto done = std::async(std::launch::async, std::move(work));
+    while (done.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        if (beat) beat();
+    return done.get();
+}
