@@ -8,6 +8,7 @@
 #include "LuThreadTimer.h"
 #include "MessageForm_Frm.h"
 #include "NameRules.h"
+#include "OkDialogRun.h"
 #include "PathUtils.h"
 #include "Pause.h"
 #include "TextUtils.h"
@@ -75,10 +76,7 @@ TFrm_Backup::TFrm_Backup(QWidget* owner, const QString& kind, const QString& fol
     connect(Nbt_Ok, &QPushButton::clicked, this, &TFrm_Backup::Nbt_OkClick);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
-    Tmr_Ok = new TLuThreadTimer(this);
-    Tmr_Ok->setObjectName(QStringLiteral("Tmr_Ok"));
-    Tmr_Ok->SetInterval(OkInterval);
-    Tmr_Ok->SetOnTimer([this](TLuThreadTimer*) { Tmr_OkTimer(); });
+    Tmr_Ok = NewOkTimer(this, OkInterval, [this] { Tmr_OkTimer(); });
     Tmr_OkTimer();
 }
 
@@ -140,24 +138,10 @@ bool AskBackupName(QWidget* owner, const QString& kind, QString& path) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TFrm_Backup dialog(owner, kind, BackupFolder());
     QApplication::restoreOverrideCursor();
-    TDialogResponder& responder = TDialogResponder::Instance();
-    TShownDialog shown;
-    shown.Kind = dialog.objectName();
-    shown.Title = dialog.windowTitle();
-    shown.Text = dialog.Lab_Sov->text();
-    shown.Buttons = {dialog.Nbt_Ok->text(), dialog.Button2->text()};
-    shown.DefaultResult = mrOk;
-    bool accepted = false;
-    if (responder.Intercept(shown)) {
-        accepted = dialog.scriptedAnswer();
-        // Unless the conflict question came after it and holds its own result.
-        if (responder.Last().Kind == dialog.objectName())
-            responder.SetResult(accepted ? mrOk : mrCancel, dialog.Chp_bkp->text());
-    } else {
-        PlaceDialog(&dialog, owner, 0, 0);
-        accepted = dialog.exec() == QDialog::Accepted;
-    }
+    const bool accepted = RunOkDialog(
+        dialog, owner, dialog.Lab_Sov->text(), {dialog.Nbt_Ok->text(), dialog.Button2->text()},
+        [&dialog] { return dialog.scriptedAnswer(); },
+        [&dialog] { return dialog.Chp_bkp->text(); });
     if (accepted) path = dialog.ArchivePath();
-    if (owner) BringToFrontByHandle(owner);
     return accepted;
 }

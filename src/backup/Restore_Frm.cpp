@@ -10,6 +10,7 @@
 #include "GridOptions.h"
 #include "LuThreadTimer.h"
 #include "MessageForm_Frm.h"
+#include "OkDialogRun.h"
 #include "Pause.h"
 #include "Restore.h"
 #include "TextUtils.h"
@@ -121,10 +122,7 @@ TFrm_Restore::TFrm_Restore(QWidget* owner, const QList<TBackupRow>& rows)
     connect(Nbt_Ok, &QPushButton::clicked, this, &TFrm_Restore::Nbt_OkClick);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
-    Tmr_Ok = new TLuThreadTimer(this);
-    Tmr_Ok->setObjectName(QStringLiteral("Tmr_Ok"));
-    Tmr_Ok->SetInterval(OkInterval);
-    Tmr_Ok->SetOnTimer([this](TLuThreadTimer*) { Tmr_OkTimer(); });
+    Tmr_Ok = NewOkTimer(this, OkInterval, [this] { Tmr_OkTimer(); });
     Tmr_OkTimer();
 }
 
@@ -237,26 +235,13 @@ bool ChooseBackup(QWidget* owner, const QStringList& archives, QString& path, in
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TFrm_Restore dialog(owner, BuildBackupList(archives));
     QApplication::restoreOverrideCursor();
-    TDialogResponder& responder = TDialogResponder::Instance();
-    TShownDialog shown;
-    shown.Kind = dialog.objectName();
-    shown.Title = dialog.windowTitle();
-    shown.Text = dialog.RowsText();
-    shown.Buttons = {dialog.Nbt_Del->text(), dialog.Nbt_Ok->text(), dialog.Button2->text()};
-    shown.DefaultResult = mrOk;
-    bool accepted = false;
-    if (responder.Intercept(shown)) {
-        accepted = dialog.scriptedAnswer();
-        if (responder.Last().Kind == dialog.objectName())
-            responder.SetResult(accepted ? mrOk : mrCancel, dialog.FocusedPath());
-    } else {
-        PlaceDialog(&dialog, owner, 0, 0);
-        accepted = dialog.exec() == QDialog::Accepted;
-    }
+    const bool accepted = RunOkDialog(
+        dialog, owner, dialog.RowsText(),
+        {dialog.Nbt_Del->text(), dialog.Nbt_Ok->text(), dialog.Button2->text()},
+        [&dialog] { return dialog.scriptedAnswer(); }, [&dialog] { return dialog.FocusedPath(); });
     if (accepted) {
         path = dialog.FocusedPath();
         type = dialog.RestoreType();
     }
-    if (owner) BringToFrontByHandle(owner);
     return accepted;
 }
