@@ -3,7 +3,11 @@
 // restore (extraction over the existing base, then every notebook reconciled) beside
 // `unzip -q -o` of the same archive over an existing copy. Counters "x_zip" and "x_unzip":
 // elapsed time per iteration over the baseline's; "_cpu": the same for processor time
-// (user + system), which a busy machine disturbs less.
+// (user + system), which a busy machine disturbs less. "max_gap_ms": the longest time between
+// two progress reports (the start and the end count as reports), what the progress window's
+// refresh and its Escape wait on; "stop_ms": how long the work takes to end once a report,
+// half-way, asks to stop; "gap_after": the percentage reported before that longest wait (-1:
+// before the first report, 1000 and more: after the last).
 //
 // The base: PLUMO_BACKUP_BASE names a folder holding Bases/ with the notebooks (as written by
 // `python3 bench/gen_base.py 100 DIR Carnet_NNN`, 200 times); otherwise one is generated in
@@ -21,6 +25,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -71,6 +76,57 @@ template <typename Body> TTimes timed(benchmark::State& state, int who, Body bod
     return {total.Wall / n, total.Cpu / n};
 }
 
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+// Watches the progress reports of one run; with StopAt, the first report at or past that
+// percentage asks to stop.
+class TCadence {
+public:
+    explicit TCadence(int stopAt = -1) : stopAt_(stopAt) {}
+    TZipProgress Callback() {
+        return [this](int percent) {
+            if (MsSince(last_) > maxGap_) {
+                maxGap_ = MsSince(last_);
+                gapAt_ = lastPercent_;
+            }
+            last_ = Clock::now();
+            lastPercent_ = percent;
+            if (stopAt_ < 0 || percent < stopAt_) return true;
+            if (!stopped_) stopAsked_ = Clock::now();
+            stopped_ = true;
+            return false;
+        };
+    }
+    // At the end of the run.
+    void Finished() {
+        if (MsSince(last_) > maxGap_) {
+            maxGap_ = MsSince(last_);
+            gapAt_ = lastPercent_ + 1000;
+        }
+        if (stopped_) stopMs_ = std::max(stopMs_, MsSince(stopAsked_));
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["max_gap_ms"] = maxGap_;
+        // Where: after the report of this percentage; -1 before the first, +1000 after the last.
+        state.counters["gap_after"] = gapAt_;
+        if (stopAt_ >= 0) state.counters["stop_ms"] = stopMs_;
+    }
+
+private:
+    int stopAt_;
+    bool stopped_ = false;
+    Clock::time_point last_ = Clock::now();
+    Clock::time_point stopAsked_;
+    double maxGap_ = 0;
+    int gapAt_ = -1;
+    int lastPercent_ = -1;
+    double stopMs_ = 0;
+};
+
 TTimes zipTimes;
 TTimes unzipTimes;
 
@@ -93,11 +149,15 @@ void BM_ZipBaseline(benchmark::State& state) {
 }
 
 void BM_WriteBackupBase(benchmark::State& state) {
+    TCadence cadence;
     const TTimes ours = timed(state, RUSAGE_SELF, [&] {
         QFile::remove(ourArchive());
-        if (!WriteBackup(TBackupKind::Base(), ourArchive()).Ok())
+        cadence = TCadence();
+        if (!WriteBackup(TBackupKind::Base(), ourArchive(), cadence.Callback()).Ok())
             state.SkipWithError("backup failed");
+        cadence.Finished();
     });
+    cadence.Report(state);
     state.counters["bytes"] = double(QFileInfo(ourArchive()).size());
     ratios(state, "x_zip", ours, zipTimes);
 }
@@ -121,14 +181,49 @@ void BM_ExtractOverBase(benchmark::State& state) {
 }
 
 void BM_RestoreBase(benchmark::State& state) {
+    TCadence cadence;
     const TTimes ours = timed(state, RUSAGE_SELF, [&] {
         TRestoreRequest request;
         request.Archive = ourArchive();
         request.CurrentNotebook = QStringLiteral("Carnet_001");
+        cadence = TCadence();
+        request.Progress = cadence.Callback();
         if (RestoreArchive(request).Status != TRestoreStatus::Done)
             state.SkipWithError("restore failed");
+        cadence.Finished();
     });
+    cadence.Report(state);
     ratios(state, "x_unzip", ours, unzipTimes);
+}
+
+void BM_BackupStopsHalfWay(benchmark::State& state) {
+    TCadence cadence(50);
+    for (auto _ : state) {
+        QFile::remove(ourArchive() + QStringLiteral(".stop.hzp"));
+        cadence = TCadence(50);
+        if (WriteBackup(TBackupKind::Base(), ourArchive() + QStringLiteral(".stop.hzp"),
+                        cadence.Callback())
+                .Status != TZipStatus::Interrupted)
+            state.SkipWithError("backup not interrupted");
+        cadence.Finished();
+    }
+    cadence.Report(state);
+}
+
+void BM_RestoreStopsHalfWay(benchmark::State& state) {
+    TCadence cadence(50);
+    for (auto _ : state) {
+        cadence = TCadence(50);
+        TRestoreRequest request;
+        request.Archive = ourArchive();
+        request.Type = TRestoreType::Exact;
+        request.CurrentNotebook = QStringLiteral("Carnet_001");
+        request.Progress = cadence.Callback();
+        if (RestoreArchive(request).Status != TRestoreStatus::Interrupted)
+            state.SkipWithError("restore not interrupted");
+        cadence.Finished();
+    }
+    cadence.Report(state);
 }
 
 bool generate(const QString& dir) {
@@ -145,6 +240,8 @@ BENCHMARK(BM_WriteBackupBase)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_UnzipBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ExtractOverBase)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RestoreBase)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BackupStopsHalfWay)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_RestoreStopsHalfWay)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -237,4 +237,25 @@ inline constexpr char16_t NoteProtectionFailed[] =
 inline constexpr char16_t ChapterProtectionFailed[] =
     u"§0 note(s) du chapitre \" §1 \" n'ont pas pu être converties :\nelles restent dans leur état "
     u"précédent.\n\n§2";
+// File-conflict dialog (TFrm_WhatDo).
+inline constexpr char16_t WhatDoCaption[] = u"  Confirmation...";
+inline constexpr char16_t WhatDoMessage[] =
+    u"Le fichier \" §0 \" \nexiste déjà dans le dossier de destination...\n§1";
+inline constexpr char16_t WhatDoQuestion[] = u"Validez l'option correspondant à votre choix  ?";
+inline constexpr char16_t WhatDoRename[] = u"Créer une copie de...";
+inline constexpr char16_t WhatDoReplace[] = u"Remplacer";
+inline constexpr char16_t WhatDoSkip[] = u"Sauter ce fichier";
+inline constexpr char16_t WhatDoCancel[] = u"Abandonner";
+inline constexpr char16_t WhatDoAll[] = u"Appliquer ce choix à tous les fichiers suivants";
+inline constexpr char16_t WhatDoRenameHint[] =
+    u"Renomme automatiquement le nouveau fichier à l'aide du suffixe \"Copie de\"";
+inline constexpr char16_t WhatDoReplaceHint[] =
+    u"Mettre le fichier existant à la corbeille et le remplacer par le nouveau fichier";
+inline constexpr char16_t WhatDoSkipHint[] =
+    u"Ne rien faire. Ce fichier ne sera ni copié ni déplacé vers le dossier de destination";
+inline constexpr char16_t WhatDoAllHint[] =
+    u"Si vous cochez cette option le programme ne vous posera plus de question et appliquera "
+    u"automatiquement le même choix au prochain conflit rencontré";
+inline constexpr char16_t WhatDoCancelHint[] =
+    u"Abandonner tous les enregistrements restant à effectuer ( ESC )";
 } // namespace AppTexts

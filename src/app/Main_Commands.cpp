@@ -40,4 +40,5 @@ void TFrm_Main::RefreshCommands() {
     RefreshStoreCommands();
     RefreshSearchCommands();
     RefreshProtectionCommands();
+    RefreshBackupCommands();
 }

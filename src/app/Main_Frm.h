@@ -16,6 +16,7 @@
 //   Main_Format.cpp     formatting the shown note: its bar, context menu and keys
 //   Main_MenuKeys.cpp   Alt+letter on the menus, F10
 //   Main_Protection.cpp the password and the protection switches
+//   Main_Backup.cpp     the backup and restore commands
 #include "ChapterTable.h"
 #include "MdpCode.h"
 #include "MdpScope.h"
@@ -478,6 +479,22 @@ public:
     void SwitchChapterNotes(bool on);
     void Dxb_FilesProtPopup();
     void Dxb_SetBookProtClick();
+    // --- backup and restore (Main_Backup.cpp) ------------------------------------------
+    QAction* Dxb_Zip = nullptr;
+    QAction* Dxb_SaveBase = nullptr;
+    QAction* Dxb_RestoBase = nullptr;
+    QAction* Dxb_RestoProprioBk = nullptr;
+    void createBackupCommands();
+    void RefreshBackupCommands();
+    void Dxb_ZipClick();
+    void Dxb_SaveBaseClick();
+    void Dxb_RestoBaseClick();
+    void Dxb_RestoProprioBkClick();
+    // Asks the archive's name and writes the backup of the open notebook (Kind its name) or
+    // of the base ("base"), behind the progress window.
+    void BackupTo(const QString& kind);
+    // Extracts the archive behind the progress window, then shows what it restored.
+    void RestoreArchiveFile(const QString& path, int type);
 
 signals:
     // The start-up timer has run: the first note is shown.

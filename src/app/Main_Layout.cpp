@@ -141,6 +141,7 @@ void TFrm_Main::createLayout() {
     createSearchCommands();
     createFormatBar();
     createProtectionCommands();
+    createBackupCommands();
     row->addWidget(Pan_Bk);
     row->addWidget(Pan_Base, 1);
 

@@ -6,6 +6,7 @@
 #include "FileUtils.h"
 #include "PathUtils.h"
 #include "SwapJournal.h"
+#include "ZipCommon.h"
 #include "ZipStaging.h"
 
 #include <QDir>
@@ -31,8 +32,11 @@ QString MakeStaging(const QString& parent, QString& error) {
 }
 
 // Removes the staging folder; what cannot be removed is named to the user.
-void DropStaging(const QString& staging, TZipResult& r) {
-    if (!QDir(staging).removeRecursively() && r.SetAside.isEmpty()) r.SetAside = staging;
+// Removing thousands of files takes a while: the pulse keeps its beat meanwhile.
+void DropStaging(const QString& staging, TZipResult& r, TProgressPulse& pulse) {
+    const bool removed = RunBeside([staging] { return QDir(staging).removeRecursively(); },
+                                   [&pulse] { pulse.Beat(); });
+    if (!removed && r.SetAside.isEmpty()) r.SetAside = staging;
 }
 
 // The outermost folder of Path that does not exist yet; empty when Path exists.
@@ -87,7 +91,7 @@ QString ParentOf(const QString& relative) {
 // Renames every staged file over its live counterpart. Files in deeper folders go first, so
 // that a notebook's order file, at its top, is replaced only once its notes are in place.
 bool MergeStaged(const TStaged& staged, const QString& staging, const QString& dest,
-                 TSwapJournal& journal, QString& error) {
+                 TSwapJournal& journal, TProgressPulse& pulse, QString& error) {
     TLiveFolders folders(dest, journal);
     for (const QString& folder : staged.Folders)
         if (!folders.Ensure(folder, error)) return false;
@@ -99,6 +103,7 @@ bool MergeStaged(const TStaged& staged, const QString& staging, const QString& d
     const QString aside = staging + QStringLiteral("old/");
     QString previous;
     for (const QString& file : files) {
+        pulse.Beat();
         if (!folders.Ensure(ParentOf(file), error) ||
             !journal.PutInPlace(fresh + file, dest + file, aside + file, previous, error))
             return false;
@@ -107,10 +112,10 @@ bool MergeStaged(const TStaged& staged, const QString& staging, const QString& d
 }
 
 // After a failure among the renames: everything back, or the result says what is not.
-void PutBack(TSwapJournal& journal, const QString& staging, TZipResult& r) {
+void PutBack(TSwapJournal& journal, const QString& staging, TZipResult& r, TProgressPulse& pulse) {
     QString error;
     if (journal.Undo(error)) {
-        DropStaging(staging, r);
+        DropStaging(staging, r, pulse);
         return;
     }
     r.Partial = true;
@@ -142,14 +147,17 @@ TZipResult ExtractArchive(const QString& archivePath, const QString& destDir, TO
         ExtractToStaging(archivePath, staging + QStringLiteral("new"), dest, mode, progress);
     r = staged.Result;
     TSwapJournal journal;
-    if (r.Ok() && !(SyncWrittenFiles(staging + QStringLiteral("new"), staged.Files, error) &&
-                    MergeStaged(staged, staging, dest, journal, error)))
+    // Once staged, the files go into place whatever the progress answers.
+    TProgressPulse pulse(FinishingProgress(progress));
+    if (r.Ok() && !(SyncWrittenFiles(staging + QStringLiteral("new"), staged.Files, error,
+                                     [&pulse] { pulse.Beat(); }) &&
+                    MergeStaged(staged, staging, dest, journal, pulse, error)))
         Fail(r, error);
     if (r.Ok()) {
-        DropStaging(staging, r);
+        DropStaging(staging, r, pulse);
         return r;
     }
-    PutBack(journal, staging, r);
+    PutBack(journal, staging, r, pulse);
     // A destination made for this extraction goes again, as it was before.
     if (!r.Partial && !created.isEmpty() && !QDir(created).removeRecursively() &&
         r.SetAside.isEmpty())
@@ -183,13 +191,14 @@ TZipResult ReplaceFolderWithArchive(const QString& archivePath, const QString& f
             QString::fromUtf16(BackupTexts::CannotCreateFolder) + QDir::toNativeSeparators(fresh);
     TSwapJournal journal;
     QString previous;
+    TProgressPulse pulse(FinishingProgress(progress));
     if (r.Ok() &&
-        !(SyncWrittenFiles(fresh, staged.Files, error) &&
+        !(SyncWrittenFiles(fresh, staged.Files, error, [&pulse] { pulse.Beat(); }) &&
           journal.PutInPlace(fresh, target, staging + QStringLiteral("old/") + info.fileName(),
                              previous, error)))
         Fail(r, error);
     if (!r.Ok()) {
-        PutBack(journal, staging, r);
+        PutBack(journal, staging, r, pulse);
         return r;
     }
     // The previous folder goes to the trash under its own name; kept where it is otherwise.
@@ -200,6 +209,6 @@ TZipResult ReplaceFolderWithArchive(const QString& archivePath, const QString& f
         r.SetAside = previous;
         return r;
     }
-    DropStaging(staging, r);
+    DropStaging(staging, r, pulse);
     return r;
 }

@@ -2,6 +2,7 @@
 
 #include "FileUtils.h"
 #include "PathUtils.h"
+#include "ZipCommon.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,10 @@ QStringList StayingInside(const QString& dir, const QStringList& files) {
 
 QStringList FilesToArchive(const QString& dir) {
     return StayingInside(dir, ListFiles(dir, QString(), true));
+}
+
+QStringList FilesToArchive(const QString& dir, TProgressPulse& pulse) {
+    return RunBeside([dir] { return FilesToArchive(dir); }, [&pulse] { pulse.Beat(); });
 }
 
 QStringList FilesOfFolder(const QString& dir, const QString& mask) {

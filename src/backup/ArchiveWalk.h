@@ -4,8 +4,12 @@
 #include <QString>
 #include <QStringList>
 
+class TProgressPulse;
+
 // Every file below Dir, recursively, as full paths: what an archive of Dir holds.
 QStringList FilesToArchive(const QString& dir);
+// The same, listed beside the caller while Pulse keeps its beat (a large base takes a while).
+QStringList FilesToArchive(const QString& dir, TProgressPulse& pulse);
 // The files of Dir (that folder only) matching Mask.
 QStringList FilesOfFolder(const QString& dir, const QString& mask);
 

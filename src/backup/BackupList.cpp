@@ -5,6 +5,7 @@
 #include "Backup_Texts.h"
 #include "FileUtils.h"
 #include "PathUtils.h"
+#include "Settings.h"
 #include "StoreLayout.h"
 #include "TextUtils.h"
 #include "ZipArchive.h"
@@ -45,6 +46,21 @@ QList<TBackupRow> BuildBackupList(const QStringList& archives) {
     std::stable_sort(rows.begin(), rows.end(),
                      [](const TBackupRow& a, const TBackupRow& b) { return a.Date > b.Date; });
     return rows;
+}
+
+namespace {
+const QString RestoreSection = QStringLiteral("Restauration");
+const QString KeyPickFolder = QStringLiteral("ProprioPat");
+} // namespace
+
+QString PickedBackupFolder() {
+    const QString dir = TrimLu(IniReadString(RestoreSection, KeyPickFolder));
+    return dir.isEmpty() ? BackupFolder() : IncludeBackslash(QDir::fromNativeSeparators(dir));
+}
+
+bool SetPickedBackupFolder(const QString& folder) {
+    return IniWriteString(RestoreSection, KeyPickFolder,
+                          IncludeBackslash(QDir::fromNativeSeparators(folder)));
 }
 
 TPickedBackup CheckPickedBackup(const QString& path) {

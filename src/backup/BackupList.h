@@ -24,6 +24,11 @@ struct TBackupRow {
 // is dropped. Archivage/ is created when missing.
 QList<TBackupRow> BuildBackupList(const QStringList& archives);
 
+// The folder of the last archive picked on disk (section "Restauration", key "ProprioPat");
+// the backup folder until one was picked.
+QString PickedBackupFolder();
+[[nodiscard]] bool SetPickedBackupFolder(const QString& folder);
+
 // The check of an archive picked on disk.
 enum class TPickedBackup {
     Ok,

@@ -19,6 +19,27 @@ bool BackupFolderReady() {
     return QFileInfo(BackupFolder()).isDir();
 }
 
+namespace {
+// The path as the file system resolves it (links followed), for the part that exists.
+QString ResolvedPath(const QString& path) {
+    QString rest;
+    QString p = QDir::cleanPath(QDir(QDir::fromNativeSeparators(path)).absolutePath());
+    while (!QFileInfo::exists(p) && QFileInfo(p).path() != p) {
+        rest = u'/' + QFileInfo(p).fileName() + rest;
+        p = QFileInfo(p).path();
+    }
+    const QString canonical = QFileInfo(p).canonicalFilePath();
+    return (canonical.isEmpty() ? p : canonical) + rest;
+}
+} // namespace
+
+bool BackupFolderInsideBase(const QString& folder) {
+    const QString dir = IncludeBackslash(ResolvedPath(folder));
+    for (const QString& base : {BasesDir(), ArchiveDir()})
+        if (dir.startsWith(IncludeBackslash(ResolvedPath(base)), FileNameCase())) return true;
+    return false;
+}
+
 QString TBackupKind::RootDir() const {
     return IsBase() ? BasesDir() : NotebookFolder(Notebook);
 }

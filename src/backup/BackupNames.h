@@ -10,6 +10,10 @@ inline const QString BackupExt = QStringLiteral(".hzp");
 
 // True when the backup folder is set and exists.
 bool BackupFolderReady();
+// True when Folder is Bases/ or Archivage/ or lies below one of them: a whole-base backup
+// there would hold every earlier backup, and a folder right under Bases/ would be listed as a
+// notebook. Such a folder is refused as backup folder.
+bool BackupFolderInsideBase(const QString& folder);
 
 // What a backup holds: one notebook, or the whole base (Notebook empty).
 struct TBackupKind {

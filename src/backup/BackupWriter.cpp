@@ -6,6 +6,7 @@
 #include "PathUtils.h"
 #include "StoreLayout.h"
 #include "TextUtils.h"
+#include "ZipCommon.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,41 +43,60 @@ TBackupResult WriteBackup(const TBackupKind& kind, const QString& path,
     if (!QFileInfo(root).isDir())
         return Failed(path, QString::fromUtf16(BackupTexts::FolderNotFound) + root);
 
-    QString guard;
-    if (QFileInfo::exists(path)) {
-        guard = GuardPath(path);
-        if (QFileInfo::exists(guard)) DeleteFileLu(guard);
-        if (QFileInfo::exists(guard) || !QFile::rename(path, guard))
-            return Failed(path, QString::fromUtf16(BackupTexts::CannotRename) + path);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (BackupFolderInsideBase(folder)) {
+        TBackupResult r = Failed(path, QDir::toNativeSeparators(folder));
+        r.Message = QString::fromUtf16(BackupTexts::BackupDirInsideBase);
+        return r;
     }
-    const bool cleaned = RemoveStaleArchiveTemps(path);
-    QStringList files = FilesToArchive(root);
-    // A backup folder inside the saved folder: the archive never holds itself.
-    files.removeAll(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-    if (!guard.isEmpty()) files.removeAll(guard);
 
-    const TZipResult zip = WriteArchive(path, root, files, kind.Comment(), progress);
+    // Replacing: the new archive is written as "X.Bkp" beside the previous one, which stays
+    // untouched until the new one is complete (an older ".Bkp" is a leftover of a killed run).
+    const bool replacing = QFileInfo::exists(path);
+    const QString target = replacing ? GuardPath(path) : path;
+    if (replacing && QFileInfo::exists(target) && !QFile::remove(target))
+        return Failed(path, QString::fromUtf16(BackupTexts::CannotRemove) + target);
+    const bool cleaned = RemoveStaleArchiveTemps(path);
+
+    TProgressPulse pulse(progress);
+    const QStringList files = FilesToArchive(root, pulse);
+    TZipResult zip;
+    zip.Status = TZipStatus::Interrupted;
+    if (!pulse.Interrupted()) zip = WriteArchive(target, root, files, kind.Comment(), progress);
     TBackupResult r;
     r.Status = zip.Status;
     r.Path = path;
     r.Error = zip.Error;
+    // Nothing is left at Target on failure, and the previous archive was not touched.
     if (!zip.Ok()) {
-        // Nothing is left at Path on failure; the previous archive comes back under its name,
-        // or the message says where it stayed.
-        const bool restored = guard.isEmpty() || QFile::rename(guard, path);
         if (zip.Status == TZipStatus::Failed)
             r.Message = QString::fromUtf16(BackupTexts::BackupFailed);
-        if (!restored) {
-            const QString kept = FormatParams(QString::fromUtf16(BackupTexts::PreviousBackupKept),
-                                              QDir::toNativeSeparators(guard));
-            r.Message += kept;
-            r.Error += kept;
-        }
         return r;
     }
-    if (!guard.isEmpty() && !DeleteFileLu(guard))
-        r.Error = QString::fromUtf16(BackupTexts::CannotRemove) + guard;
-    // Neither stops the backup; the log keeps them.
+    if (replacing) {
+        // The previous archive goes to the trash, as the conflict dialog says, then the new one
+        // takes its name; should that rename fail, the previous one comes back from the trash.
+        QString trashed;
+        if (!MoveToTrash(path, &trashed)) {
+            QFile::remove(target);
+            return Failed(path, QString::fromUtf16(BackupTexts::CannotRemove) + path);
+        }
+        if (!QFile::rename(target, path)) {
+            const bool back = QFile::rename(trashed, path);
+            QFile::remove(target);
+            TBackupResult failed =
+                Failed(path, QString::fromUtf16(BackupTexts::CannotRename) + target);
+            if (!back) {
+                const QString kept =
+                    FormatParams(QString::fromUtf16(BackupTexts::PreviousBackupKept),
+                                 QDir::toNativeSeparators(trashed));
+                failed.Message += kept;
+                failed.Error += kept;
+            }
+            return failed;
+        }
+    }
+    // Does not stop the backup; the log keeps it.
     if (!cleaned)
         r.Error += QString::fromUtf16(BackupTexts::CannotRemove) + QFileInfo(path).absolutePath();
     r.Message =

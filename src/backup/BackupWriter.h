@@ -17,8 +17,10 @@ struct TBackupResult {
 QString BackupProgressTitle(const TBackupKind& kind);
 
 // Writes every file below the kind's root folder into Path (comment: the notebook's name or
-// "Base complête"). An archive already at Path is first renamed to the same name with the
-// extension ".Bkp"; it comes back when the backup fails or is interrupted, and is deleted
-// once the new archive is complete. No partial archive is ever left at Path.
+// "Base complête"). Replacing an archive already at Path, the new one is written beside it
+// under the same name with the extension ".Bkp"; only once it is complete does the previous
+// archive go to the trash and the new one take its name. A failure or an interruption leaves
+// the previous archive as it was, and no partial archive anywhere. A Path inside the base
+// (BackupFolderInsideBase) is refused.
 TBackupResult WriteBackup(const TBackupKind& kind, const QString& path,
                           const TZipProgress& progress = {});

@@ -8,6 +8,10 @@ namespace BackupTexts {
 inline constexpr char16_t BackupDirMissing[] =
     u"Le dossier de destination des sauvegardes n'est pas accessible\n( ce dossier a été "
     u"renommé, supprimé, ou est situé sur un disque non connecté )";
+// A backup folder inside the base would be backed up with it.
+inline constexpr char16_t BackupDirInsideBase[] =
+    u"Le dossier de destination des sauvegardes ne peut pas être situé dans la base\n"
+    u"( dossiers \"Bases\" et \"Archivage\" du programme )\n\nChoisissez un autre dossier...";
 inline constexpr char16_t BackupBaseKind[] = u"la base ( tous les bloc-notes existants )";
 inline constexpr char16_t BackupNotebookKind[] = u"le bloc-notes";
 inline constexpr char16_t BackupNotebookProgress[] =
@@ -71,6 +75,7 @@ inline constexpr char16_t RestoreSetAside[] =
 
 // Details of a failed backup or restore (in the log, and after the restore's message).
 inline constexpr char16_t InvalidNotebookName[] = u"nom de bloc-notes invalide";
+inline constexpr char16_t ReservedNotebookName[] = u"nom de bloc-notes réservé";
 inline constexpr char16_t UnreadableArchive[] = u"archive illisible : ";
 inline constexpr char16_t FolderNotFound[] = u"dossier introuvable : ";
 inline constexpr char16_t CannotRename[] = u"impossible de renommer ";

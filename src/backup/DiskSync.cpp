@@ -1,6 +1,7 @@
 #include "DiskSync.h"
 
 #include "Backup_Texts.h"
+#include "ZipCommon.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,13 +52,22 @@ bool SyncFile(const QString& path, QString& error) {
 #endif
 } // namespace
 
-bool SyncWrittenFiles(const QString& root, const QStringList& files, QString& error) {
+bool SyncWrittenFiles(const QString& root, const QStringList& files, QString& error,
+                      const std::function<void()>& whileWaiting) {
 #if defined(Q_OS_LINUX)
-    return files.isEmpty() || SyncFileSystem(root, error);
+    if (files.isEmpty()) return true;
+    // The flush runs beside the caller, who keeps its window alive until it ends.
+    QString threadError;
+    const bool ok = RunBeside([&root, &threadError] { return SyncFileSystem(root, threadError); },
+                              whileWaiting);
+    if (!ok) error = threadError;
+    return ok;
 #else
     const QDir dir(root);
-    for (const QString& file : files)
+    for (const QString& file : files) {
         if (!SyncFile(dir.filePath(file), error)) return false;
+        if (whileWaiting) whileWaiting();
+    }
     return true;
 #endif
 }

@@ -4,12 +4,14 @@
 #include "Backup_Texts.h"
 #include "ChapterTable.h"
 #include "FileUtils.h"
+#include "NameRules.h"
 #include "NotebookList.h"
 #include "PathUtils.h"
 #include "ProgramFolders.h"
 #include "StoreLayout.h"
 #include "SyncOrderFile.h"
 #include "TextUtils.h"
+#include "ZipCommon.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -136,6 +138,14 @@ TRestoreResult RestoreArchive(const TRestoreRequest& request) {
         r.Message = ClosingMessage(TRestoreStatus::Failed, Failure(r.Error));
         return r;
     }
+    if (!r.WholeBase && IsReservedNotebookName(comment)) {
+        // "BasePlumo", the manual's name or a program folder: not a notebook to put back.
+        r.Error =
+            QString::fromUtf16(BackupTexts::ReservedNotebookName) + QStringLiteral(" : ") + comment;
+        r.OpenNotebook = request.CurrentNotebook;
+        r.Message = ClosingMessage(TRestoreStatus::Failed, Failure(r.Error));
+        return r;
+    }
     r.ResetScope = !r.WholeBase && comment != request.CurrentNotebook;
     const QString dest = r.WholeBase ? BasesDir() : NotebookFolder(comment);
     if (request.Starting)
@@ -160,10 +170,13 @@ TRestoreResult RestoreArchive(const TRestoreRequest& request) {
     const bool done = r.Status == TRestoreStatus::Done;
     const TSyncMode mode = SyncModeOf(request.Type);
 
+    // Reconciling every notebook of a base takes a while: the window keeps drawing.
+    TProgressPulse pulse(FinishingProgress(request.Progress));
     if (r.WholeBase && (done || zip.Partial)) {
         // Archived notebooks stay archived; a folder that was live before the restore is the
         // user's and stays.
         for (const QString& name : BaseFolderNames()) {
+            pulse.Beat();
             if (!ArchivedNotebookFile(name).isEmpty() &&
                 !liveBefore.contains(name, FileNameCase())) {
                 if (DeleteDirLu(NotebookFolder(name), false)) r.RemovedFolders.append(name);

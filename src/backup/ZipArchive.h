@@ -18,8 +18,11 @@
 #include <QStringList>
 #include <functional>
 
-// Called with the total progress in percent (0 to 100) each time it changes; returning
-// false asks to interrupt: the files not yet handled are skipped.
+// Called with the total progress in percent (0 to 100) each time it changes, and at least
+// every tenth of a second while the work goes on without a new percentage (so that a
+// progress window keeps drawing and hears Escape); returning false asks to interrupt: the
+// files not yet handled are skipped. Once the files are in place the work is finished
+// whatever the answer.
 using TZipProgress = std::function<bool(int percent)>;
 
 enum class TZipStatus {

@@ -131,3 +131,24 @@ QFileDevice::Permissions PermissionsFromMode(quint32 unixMode) {
         if (unixMode & bit.Mode) permissions |= bit.Permission;
     return permissions;
 }
+
+bool TProgressPulse::Report(int percent) {
+    return Report(percent, false);
+}
+
+bool TProgressPulse::Report(int percent, bool beatOnly) {
+    if (!progress_ || interrupted_) return !interrupted_;
+    if ((beatOnly || percent == last_) && clock_.elapsed() < PulseMs) return true;
+    last_ = percent;
+    clock_.restart();
+    if (!progress_(qBound(0, percent, 100))) interrupted_ = true;
+    return !interrupted_;
+}
+
+TZipProgress FinishingProgress(const TZipProgress& progress) {
+    if (!progress) return {};
+    return [progress](int) {
+        progress(100);
+        return true;
+    };
+}

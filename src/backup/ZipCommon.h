@@ -4,8 +4,12 @@
 #include "ZipArchive.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFileDevice>
 #include <QString>
+#include <chrono>
+#include <functional>
+#include <future>
 #include <zip.h>
 
 // Owns an open archive; discards it (no change written) unless released.
@@ -63,3 +67,39 @@ void KeepCompressionMemory();
 
 // The permissions of a Unix mode.
 QFileDevice::Permissions PermissionsFromMode(quint32 unixMode);
+
+// The calls of a progress callback: on each new percentage, and at least every PulseMs while
+// the percentage stays. Once a call asked to stop, none is made any more.
+class TProgressPulse {
+public:
+    static constexpr qint64 PulseMs = 100;
+    explicit TProgressPulse(TZipProgress progress) : progress_(std::move(progress)) {
+        clock_.start();
+    }
+    // Calls back when Percent is new or the beat is due; false once a call asked to stop.
+    bool Report(int percent);
+    // The work goes on at the same percentage: calls back only when the beat is due.
+    bool Beat() { return Report(last_ < 0 ? 0 : last_, true); }
+    bool Interrupted() const { return interrupted_; }
+
+private:
+    bool Report(int percent, bool beatOnly);
+    TZipProgress progress_;
+    QElapsedTimer clock_;
+    int last_ = -1;
+    bool interrupted_ = false;
+};
+
+// The progress of the last steps, which are not interrupted: told 100 %, its answer ignored.
+TZipProgress FinishingProgress(const TZipProgress& progress);
+
+// Runs Work (which touches no object of the caller's thread) beside the caller, calling Beat
+// every few hundredths of a second until it ends; returns its result. For the steps of an
+// archive's work that are one long call: listing a base, flushing the disk, removing a tree.
+template <typename Work>
+auto RunBeside(Work work, const std::function<void()>& beat) -> decltype(work()) {
+    auto done = std::async(std::launch::async, std::move(work));
+    while (done.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        if (beat) beat();
+    return done.get();
+}

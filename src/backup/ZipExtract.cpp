@@ -51,7 +51,7 @@ class TExtractor {
 public:
     TExtractor(zip_t* archive, const QString& staging, const QString& live, TOverwriteMode mode,
                const TZipProgress& progress, qint64 limit)
-        : archive_(archive), staging_(staging), live_(live), mode_(mode), progress_(progress),
+        : archive_(archive), staging_(staging), live_(live), mode_(mode), pulse_(progress),
           limit_(limit), buffer_(ChunkSize, Qt::Uninitialized) {}
 
     TStaged Run();
@@ -61,14 +61,13 @@ private:
     QString staging_; // ends with '/'
     QString live_;    // ends with '/'; empty: nothing to compare with
     TOverwriteMode mode_;
-    const TZipProgress& progress_;
+    TProgressPulse pulse_;
     qint64 limit_;
     QByteArray buffer_;
     QSet<QString> liveDirs_;    // folders of Live known to be real folders or missing
     QSet<QString> stagingDirs_; // folders made in the staging folder
     qint64 total_ = 0;
     qint64 done_ = 0;
-    int percent_ = -1;
     bool interrupted_ = false;
     TStaged out_;
 
@@ -86,11 +85,8 @@ private:
 
 void TExtractor::Report(qint64 bytes) {
     done_ += bytes;
-    if (!progress_ || interrupted_) return;
     const int percent = total_ > 0 ? int(done_ * 100 / total_) : 100;
-    if (percent == percent_) return;
-    percent_ = percent;
-    if (!progress_(qMin(percent, 100))) interrupted_ = true;
+    if (!pulse_.Report(qMin(percent, 100))) interrupted_ = true;
 }
 
 // The first Count folders of Parts in Live are real folders or missing: a symbolic link or
@@ -124,6 +120,10 @@ bool TExtractor::Plan(QList<TPlanned>& planned, qint64& needed) {
     const zip_int64_t count = zip_get_num_entries(archive_, 0);
     TZipResult& r = out_.Result;
     for (zip_int64_t i = 0; i < count && !interrupted_; ++i) {
+        if (!pulse_.Beat()) {
+            interrupted_ = true;
+            break;
+        }
         TPlanned p;
         p.Index = zip_uint64_t(i);
         if (!ReadZipEntryInfo(archive_, p.Index, p.Info)) {

@@ -12,22 +12,16 @@
 namespace {
 constexpr int DeflateLevel = 9;
 
-struct TWriteProgress {
-    const TZipProgress* Callback = nullptr;
-    int LastPercent = -1;
-    bool Interrupted = false;
-};
+// libzip reports each thousandth of the work; the pulse passes on new percentages and keeps
+// the beat in between.
+constexpr double ProgressPrecision = 0.001;
 
 void OnProgress(zip_t*, double fraction, void* data) {
-    auto* p = static_cast<TWriteProgress*>(data);
-    const int percent = qBound(0, int(fraction * 100.0), 100);
-    if (percent == p->LastPercent || p->Interrupted) return;
-    p->LastPercent = percent;
-    if (!(*p->Callback)(percent)) p->Interrupted = true;
+    static_cast<TProgressPulse*>(data)->Report(int(fraction * 100.0));
 }
 
 int OnCancel(zip_t*, void* data) {
-    return static_cast<TWriteProgress*>(data)->Interrupted ? 1 : 0;
+    return static_cast<TProgressPulse*>(data)->Interrupted() ? 1 : 0;
 }
 
 // libzip writes no file for an archive without entries, so the end record that makes an
@@ -129,7 +123,13 @@ TZipResult WriteArchive(const QString& archivePath, const QString& rootDir,
     if (!archive) return Failure(archivePath + QStringLiteral(" : ") + ZipErrorText(code));
 
     TZipResult result;
+    TProgressPulse pulse(progress);
     for (const QString& file : files) {
+        // Listing the files takes a while on a large base: the window keeps drawing.
+        if (!pulse.Beat()) {
+            result.Status = TZipStatus::Interrupted;
+            return result;
+        }
         const QString full = QDir::cleanPath(QDir(root).absoluteFilePath(file));
         if (!full.startsWith(root, FileNameCase()) || full.size() == root.size())
             return Failure(QString::fromUtf16(BackupTexts::OutsideRoot) + file);
@@ -142,14 +142,13 @@ TZipResult WriteArchive(const QString& archivePath, const QString& rootDir,
                                 zip_uint16_t(commentBytes.size())) != 0)
         return Failure(ZipErrorText(zip_get_error(archive.get())));
 
-    TWriteProgress state;
     if (progress) {
-        state.Callback = &progress;
-        zip_register_progress_callback_with_state(archive.get(), 0.01, OnProgress, nullptr, &state);
-        zip_register_cancel_callback_with_state(archive.get(), OnCancel, nullptr, &state);
+        zip_register_progress_callback_with_state(archive.get(), ProgressPrecision, OnProgress,
+                                                  nullptr, &pulse);
+        zip_register_cancel_callback_with_state(archive.get(), OnCancel, nullptr, &pulse);
     }
     if (zip_close(archive.get()) != 0) {
-        if (state.Interrupted) {
+        if (pulse.Interrupted()) {
             result.Status = TZipStatus::Interrupted;
             return result;
         }

@@ -1,5 +1,7 @@
 #include "DialogResponder.h"
 
+#include "DialogTypes.h"
+
 TDialogResponder& TDialogResponder::Instance() {
     static TDialogResponder responder;
     return responder;
@@ -53,4 +55,28 @@ void TDialogResponder::SetResult(int result, const QString& text) {
 void TDialogResponder::Complain(const QString& problem) {
     const QString where = shown_.isEmpty() ? QString() : shown_.last().Kind + QStringLiteral(": ");
     problems_.append(where + problem);
+}
+
+bool AnswerConfirms(const TDlgAnswer& answer, const QString& okCaption,
+                    const QString& cancelCaption) {
+    TDialogResponder& responder = TDialogResponder::Instance();
+    switch (answer.Kind) {
+    case TAnswerKind::Default:
+    case TAnswerKind::Text:
+        return true;
+    case TAnswerKind::Escape:
+    case TAnswerKind::Close:
+        return false;
+    case TAnswerKind::Click:
+        if (answer.Text == okCaption) return true;
+        if (answer.Text != cancelCaption)
+            responder.Complain(QStringLiteral("no button \"%1\"").arg(answer.Text));
+        return false;
+    case TAnswerKind::Result:
+        if (answer.Value == mrOk) return true;
+        if (answer.Value != mrCancel)
+            responder.Complain(QStringLiteral("no button returns %1").arg(answer.Value));
+        return false;
+    }
+    return false;
 }

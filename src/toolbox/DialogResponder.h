@@ -93,6 +93,12 @@ private:
     QStringList problems_;
 };
 
+// For an Ok/cancel dialog: true when Answer confirms it (Default, a Text the caller has put
+// in its field, a click on OkCaption, the result mrOk). A click on any caption but
+// CancelCaption, or a result other than mrCancel, is noted as a problem and cancels.
+bool AnswerConfirms(const TDlgAnswer& answer, const QString& okCaption,
+                    const QString& cancelCaption);
+
 // Runs a script for the lifetime of the object.
 class TScriptedDialogs {
 public:

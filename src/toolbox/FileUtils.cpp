@@ -158,12 +158,12 @@ struct Lister {
 
 } // namespace
 
-bool MoveToTrash(const QString& path) {
+bool MoveToTrash(const QString& path, QString* pathInTrash) {
     // Without the data folder Qt reports success but leaves the file in "files/" of the
     // current folder.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty() || !QDir().mkpath(data)) return false;
-    return QFile::moveToTrash(path);
+    return QFile::moveToTrash(path, pathInTrash);
 }
 
 bool DeleteFileLu(const QString& path, bool toRecycleBin) {

@@ -12,8 +12,9 @@
 #include <QString>
 #include <QStringList>
 
-// Moves a file or folder to the user's trash (freedesktop trash on Linux).
-bool MoveToTrash(const QString& path);
+// Moves a file or folder to the user's trash (freedesktop trash on Linux); PathInTrash, when
+// given, receives where it went (so that it can be put back).
+bool MoveToTrash(const QString& path, QString* pathInTrash = nullptr);
 
 bool DeleteFileLu(const QString& path, bool toRecycleBin = false);
 // Deletes a folder with its content; fails for a root, a file path or a missing folder.

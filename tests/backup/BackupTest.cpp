@@ -99,15 +99,46 @@ TEST_F(BackupTest, BaseBackupOfAnEmptyBase) {
     EXPECT_TRUE(entryNames(path).isEmpty());
 }
 
-TEST_F(BackupTest, ReplacingGoesThroughTheBkpCopy) {
+TEST_F(BackupTest, ReplacingPutsThePreviousArchiveInTheTrashOnceTheNewOneIsComplete) {
     makeNotebook("Travail", {"Chap/Note"});
     const QString path = put("Backups/Travail_0001.hzp", "ancienne sauvegarde");
     put("Backups/Travail_0001.Bkp", "copie oubliée");
 
-    ASSERT_TRUE(WriteBackup(TBackupKind::Of("Travail"), path).Ok());
+    bool previousKept = true;
+    ASSERT_TRUE(WriteBackup(TBackupKind::Of("Travail"), path, [&](int) {
+                    previousKept =
+                        previousKept && TestHome::readFile(path) == "ancienne sauvegarde";
+                    return true;
+                }).Ok());
+    EXPECT_TRUE(previousKept);
     EXPECT_EQ(ReadArchiveComment(path), "Travail");
     EXPECT_EQ(QDir(backups()).entryList(QDir::Files | QDir::Hidden),
               QStringList{"Travail_0001.hzp"});
+    EXPECT_EQ(trashed(), QStringList{"Travail_0001.hzp"});
+}
+
+// A backup folder inside the base would be saved with it (each base backup holding the
+// earlier ones) or listed as a notebook.
+TEST_F(BackupTest, BackupFolderInsideTheBaseIsRefused) {
+    makeNotebook("Travail", {"Chap/Note"});
+    QDir().mkpath(home.path("Archivage"));
+    for (const char* folder : {"Bases", "Bases/Sauvegardes", "Bases/Travail/Chap", "Archivage",
+                               "Archivage/sous/dossier"}) {
+        EXPECT_TRUE(BackupFolderInsideBase(home.path(folder))) << folder;
+        for (const TBackupKind& kind : {TBackupKind::Base(), TBackupKind::Of("Travail")}) {
+            const QString path = home.path(QString::fromUtf8(folder) + "/BasePlumo_0001.hzp");
+            const TBackupResult r = WriteBackup(kind, path);
+            EXPECT_FALSE(r.Ok()) << folder;
+            EXPECT_TRUE(r.Message.startsWith("Le dossier de destination des sauvegardes ne peut "
+                                             "pas être situé dans la base"));
+            EXPECT_FALSE(QFileInfo::exists(path)) << folder;
+        }
+    }
+    for (const char* folder : {"Backups", "BasesPlus", "Ailleurs/Bases"})
+        EXPECT_FALSE(BackupFolderInsideBase(home.path(folder))) << folder;
+    // Through a link the folder is where it really is.
+    ASSERT_TRUE(QFile::link(home.path("Bases"), home.path("Lien")));
+    EXPECT_TRUE(BackupFolderInsideBase(home.path("Lien/Sauvegardes")));
 }
 
 TEST_F(BackupTest, ReplacingThenFailingOrInterruptingKeepsThePreviousArchive) {
@@ -125,6 +156,7 @@ TEST_F(BackupTest, ReplacingThenFailingOrInterruptingKeepsThePreviousArchive) {
     EXPECT_EQ(TestHome::readFile(path), previous);
     EXPECT_EQ(QDir(backups()).entryList(QDir::Files | QDir::Hidden),
               QStringList{"Travail_0001.hzp"});
+    EXPECT_TRUE(trashed().isEmpty());
 
     // A note that disappears while the archive is written.
     const QString doomed = home.path("Bases/Travail/Chap/Note 4.rtf");

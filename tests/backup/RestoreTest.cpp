@@ -203,13 +203,21 @@ TEST_F(RestoreTest, ArchivesThatAreNoBackups) {
     EXPECT_EQ(r.Status, TRestoreStatus::Failed);
     EXPECT_EQ(r.OpenNotebook, "Travail");
 
+    // Reserved names are no notebooks; only the whole base's comment is taken.
+    for (const char* reserved : {"BasePlumo", "User Manual", "Archivage", "bases"}) {
+        ASSERT_TRUE(writeRawZip(home.path("reserve.hzp"), {{"Chap/Note.rtf", "x"}}, reserved));
+        r = restore(home.path("reserve.hzp"), TRestoreType::AlwaysReplace, "Travail");
+        EXPECT_EQ(r.Status, TRestoreStatus::Failed) << reserved;
+        EXPECT_TRUE(r.Error.contains("réservé")) << reserved;
+    }
+
     QFile(home.path("tronque.hzp")).open(QIODevice::WriteOnly);
     r = restore(home.path("tronque.hzp"), TRestoreType::AlwaysReplace, "Travail");
     EXPECT_EQ(r.Status, TRestoreStatus::Failed);
     EXPECT_TRUE(r.Message.startsWith("Une erreur est survenue pendant la restauration..."));
 
     auto after = tree(home.path(""));
-    for (const char* f : {"sans.hzp", "evil.hzp", "tronque.hzp"})
+    for (const char* f : {"sans.hzp", "evil.hzp", "reserve.hzp", "tronque.hzp"})
         after.remove(f);
     EXPECT_EQ(after, before);
     EXPECT_TRUE(trashed().isEmpty());

@@ -1,7 +1,9 @@
-// archive with an archive folder that cannot be written: refused, the notebook stays.
+// archive with an archive folder that cannot be written: refused, the notebook stays; backup
+// into a folder of the base: refused.
 #include "CliRun.h"
 #include "TestHome.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -20,4 +22,17 @@ TEST(CliArchive, AnUnwritableArchiveFolderKeepsTheNotebook) {
     EXPECT_EQ(RunCli(home, {QStringLiteral("archive"), QStringLiteral("Perso")}).Code, 0);
     EXPECT_FALSE(QFile::exists(note));
     EXPECT_TRUE(QFile::exists(home.path(QStringLiteral("Archivage/Perso.hzp"))));
+}
+
+// backup into a folder of the base: refused, nothing written there.
+TEST(CliArchive, ABackupFolderInsideTheBaseIsRefused) {
+    TestHome home;
+    home.writeFile(QStringLiteral("Bases/Perso/C/n.rtf"), "{\\rtf1 n}");
+    QDir().mkpath(home.path(QStringLiteral("Bases/Sauv")));
+    const CliRun run =
+        RunCli(home, {QStringLiteral("backup"), QStringLiteral("--base"), QStringLiteral("--to"),
+                      home.path(QStringLiteral("Bases/Sauv"))});
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("ne peut pas être situé dans la base")));
+    EXPECT_TRUE(QDir(home.path(QStringLiteral("Bases/Sauv"))).isEmpty());
 }

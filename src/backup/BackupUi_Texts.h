@@ -1,0 +1,43 @@
+#pragma once
+// French texts of the backup and restore windows and of their menu items, exactly as the
+// program shows them.
+
+namespace BackupUiTexts {
+// The menu "Sauvegarde && Restauration".
+inline constexpr char16_t Zip[] = u"Sauvegarder le bloc-notes ouvert à l'écran";
+inline constexpr char16_t SaveBase[] = u"Sauvegarder la base ( tous les bloc-notes existants )";
+inline constexpr char16_t RestoBase[] = u"Restaurer depuis un fichier de sauvegarde";
+inline constexpr char16_t RestoProprioBk[] =
+    u"Restaurer depuis un fichier à rechercher sur le disque";
+
+// The backup name dialog.
+inline constexpr char16_t BackupCaption[] = u" Suvegarder...";
+inline constexpr char16_t BackupLabel[] =
+    u"Savegarde §0\nPour pouvoir valider, vous devez saisir un nom de sauvegarde sans "
+    u"extension...";
+inline constexpr char16_t BackupName[] = u"Nom de la sauvegarde";
+inline constexpr char16_t Ok[] = u"Ok";
+inline constexpr char16_t Cancel[] = u"Abandonner";
+
+// The restore list.
+inline constexpr char16_t RestoreCaption[] = u"Sélectionnez le fichier à restaurer...";
+inline constexpr char16_t RestoreTypes[] = u"   Type de restauration à effectuer   ";
+inline constexpr char16_t ColumnFile[] = u"Fichier de sauvegarde";
+inline constexpr char16_t ColumnContent[] = u"Contenu";
+inline constexpr char16_t ColumnDate[] = u"Date de sauvegarde";
+inline constexpr char16_t FooterFiles[] = u"#0 Fichiers";
+inline constexpr char16_t DeleteBackup[] = u"Supprimer la sauvegarde sélectionnée";
+inline constexpr char16_t DeleteBackupHint[] = u"Supprimer le fichier de sauvegarde sélectionné";
+inline constexpr char16_t RestoreOkHint[] =
+    u"Quitter en validant la restauration du fichier sélectionné ( idem double clic sur la "
+    u"ligne )";
+inline constexpr char16_t RestoreGridHint[] =
+    u"Cliquer sur le titre des colonnes pour modifier l'ordre d'affichage. Double clic ou "
+    u"\"Ok\" pour valider la sauvegarde sélectionnée";
+inline constexpr char16_t CannotDeleteBackup[] =
+    u"Le fichier de sauvegarde n'a pas pu être mis dans la poubelle...\n\" §0 \"";
+
+// Picking an archive on disk.
+inline constexpr char16_t PickTitle[] = u"Sélectionner le fichier à restaurer...";
+inline constexpr char16_t PickFilter[] = u"Fichier de sauvegarde *.hzp (*.hzp)";
+} // namespace BackupUiTexts
