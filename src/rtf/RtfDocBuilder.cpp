@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextList>
 #include <QTextTable>
 #include <QUrl>
@@ -54,6 +55,7 @@ void RtfDocBuilder::finish() {
     if (!m_pendingBreak && !(m_table && !m_cellOpen) &&
         (m_cursor.block().length() > 1 || m_cursor.block().position() > 0))
         applyBlock();
+    appendNotes();
     m_cursor.endEditBlock();
 }
 
@@ -65,6 +67,7 @@ void RtfDocBuilder::onGroupOpen() {
 
 void RtfDocBuilder::onGroupClose(RtfDest closed) {
     if (m_states.size() <= 1) return;
+    if (m_states.size() == m_noteDepth) endNote();
     if (closed == RtfDest::Pn || closed == RtfDest::PnTxtB || closed == RtfDest::PnTxtA) {
         // Numbering set inside {\*\pn ...} belongs to the paragraph around it.
         PnProps pn = std::move(top().p.pn);
@@ -163,6 +166,11 @@ void RtfDocBuilder::onWord(RtfKw kw, int param, bool hasParam) {
         return;
     case RtfKw::page:
         pageBreak();
+        return;
+    case RtfKw::chftn:
+        // The mark of the note that follows, or in a note its own number.
+        if (m_noteDepth) m_noteNumbered = true;
+        onText(QString::number(m_noteDepth ? m_notes : m_notes + 1));
         return;
     case RtfKw::trowd:
         m_cellx.clear();
@@ -617,4 +625,91 @@ void RtfDocBuilder::onPicture(RtfPicture&& pict) {
         f.setAnchorHref(top().href);
     }
     m_cursor.insertImage(f);
+}
+
+// ---- Footnotes and endnotes -------------------------------------------------------------
+
+void RtfDocBuilder::swapFlow() {
+    std::swap(m_cursor, m_flow.cursor);
+    std::swap(m_pendingBreak, m_flow.pendingBreak);
+    std::swap(m_pageBreakNext, m_flow.pageBreakNext);
+    std::swap(m_table, m_flow.table);
+    std::swap(m_row, m_flow.row);
+    std::swap(m_col, m_flow.col);
+    std::swap(m_cellOpen, m_flow.cellOpen);
+    std::swap(m_rowUsed, m_flow.rowUsed);
+    std::swap(m_wordLists, m_flow.wordLists);
+    std::swap(m_pnList, m_flow.pnList);
+    std::swap(m_pnListProps, m_flow.pnListProps);
+}
+
+void RtfDocBuilder::onNoteStart() {
+    if (m_noteDepth) return; // a note in a note is read where it stands
+    flushRun();
+    if (!m_notesDoc) {
+        m_notesDoc = std::make_unique<QTextDocument>();
+        m_flow = Flow();
+        m_flow.cursor = QTextCursor(m_notesDoc.get());
+    }
+    swapFlow();
+    ++m_notes;
+    m_noteDepth = m_states.size();
+    m_noteNumbered = false;
+    // A note is paragraphs of its own, even when its mark stands in a table or a list.
+    top().p = ParaProps();
+    if (m_pendingBreak) {
+        m_cursor.insertBlock(QTextBlockFormat());
+        m_pendingBreak = false;
+    }
+    m_noteStart = m_cursor.position();
+}
+
+void RtfDocBuilder::endNote() {
+    if (m_table) endTable();
+    flushRun();
+    if (!m_pendingBreak) applyBlock();
+    if (!m_noteNumbered) {
+        QTextCursor at(m_cursor);
+        at.setPosition(m_noteStart);
+        QTextCharFormat mark = currentFormat();
+        mark.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        at.insertText(QString::number(m_notes), mark);
+        at.insertText(QStringLiteral(" "), currentFormat());
+    }
+    m_pendingBreak = true;
+    m_noteDepth = 0;
+    swapFlow();
+}
+
+// The notes after a short separator, in a smaller size.
+void RtfDocBuilder::appendNotes() {
+    if (!m_notesDoc) return;
+    if (m_noteDepth) endNote();
+    QTextCursor c(&m_doc);
+    c.movePosition(QTextCursor::End);
+    const int from = c.position() + 1;
+    c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    c.insertText(QString(5, QChar(0x2014)));
+    c.insertBlock();
+    c.insertFragment(QTextDocumentFragment(m_notesDoc.get()));
+    // Gathered first: changing a format may join fragments.
+    struct Run {
+        int from, length;
+        qreal size;
+    };
+    std::vector<Run> runs;
+    for (QTextBlock b = m_doc.findBlock(from); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const qreal size = f.charFormat().fontPointSize();
+            if (size > 0) runs.push_back({f.position(), f.length(), size});
+        }
+    for (const Run& run : runs) {
+        QTextCursor s(&m_doc);
+        s.setPosition(run.from);
+        s.setPosition(run.from + run.length, QTextCursor::KeepAnchor);
+        QTextCharFormat smaller;
+        smaller.setFontPointSize(std::max(1.0, std::round(run.size * 1.6) / 2.0));
+        s.mergeCharFormat(smaller);
+    }
 }

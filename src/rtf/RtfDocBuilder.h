@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextListFormat>
 #include <QTextOption>
+#include <memory>
 #include <vector>
 
 class QTextDocument;
@@ -36,6 +37,7 @@ public:
     void onGroupClose(RtfDest closed) override;
     void onPicture(RtfPicture&& picture) override;
     void onFieldResult(const QString& href) override;
+    void onNoteStart() override;
 
 private:
     struct CharProps {
@@ -105,6 +107,9 @@ private:
     QTextListFormat pnListFormat(const PnProps& pn) const;
     QTextListFormat levelListFormat(const LevelDef& level) const;
     QString fontName(int font) const;
+    void swapFlow();
+    void endNote();
+    void appendNotes();
 
     QTextDocument& m_doc;
     const RtfParser* m_parser = nullptr;
@@ -140,4 +145,23 @@ private:
     PnProps m_pnListProps;
 
     QSet<QString> m_resources; // pictures already added to the document
+
+    // Footnotes and endnotes are built in a document of their own and added at the end,
+    // numbered in the order they come. While one is read, m_flow holds the body's place.
+    struct Flow {
+        QTextCursor cursor;
+        bool pendingBreak = false, pageBreakNext = false;
+        QTextTable* table = nullptr;
+        int row = 0, col = 0;
+        bool cellOpen = false, rowUsed = false;
+        QHash<qint64, QTextList*> wordLists;
+        QTextList* pnList = nullptr;
+        PnProps pnListProps;
+    };
+    Flow m_flow;
+    std::unique_ptr<QTextDocument> m_notesDoc;
+    int m_notes = 0;
+    size_t m_noteDepth = 0; // size of m_states in the note being read, 0 outside notes
+    int m_noteStart = 0;
+    bool m_noteNumbered = false;
 };

@@ -5,10 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
-// Deeper groups are read as if they were part of their parent.
+// Deeper groups keep only whether their text is shown; their formatting is their parent's.
 constexpr int kMaxDepth = 512;
 constexpr int kMaxFields = 64;
 constexpr int kMaxColors = 65536;
@@ -113,10 +114,80 @@ bool isDestinationWord(RtfKw kw) {
     case RtfKw::keywords:
     case RtfKw::upr:
     case RtfKw::ud:
+    case RtfKw::shpinst:
+    case RtfKw::shptxt:
+    case RtfKw::sp:
+    case RtfKw::sn:
+    case RtfKw::sv:
+    case RtfKw::do_:
+    case RtfKw::dptxbxtext:
         return true;
     default:
         return false;
     }
+}
+
+// Destinations whose content is read where they stand.
+bool isContainerWord(RtfKw kw) {
+    switch (kw) {
+    case RtfKw::rtf:
+    case RtfKw::ud:
+    case RtfKw::shppict:
+    case RtfKw::shp:
+    case RtfKw::shprslt:
+    case RtfKw::shptxt:
+    case RtfKw::object:
+    case RtfKw::result:
+    case RtfKw::do_:
+    case RtfKw::dptxbxtext:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// True when the shape group that starts at P (just after its \shp) has a \shprslt group
+// of its own before it closes. Budget bounds the bytes looked at over a whole document, so
+// that shapes nested in shapes cost no more than a few passes; once it is spent the shape
+// counts as having one.
+bool shapeHasResult(const unsigned char* p, const unsigned char* end, qsizetype& budget) {
+    const qsizetype n = std::min<qsizetype>(end - p, budget);
+    const unsigned char* stop = p + n;
+    const unsigned char* start = p;
+    int depth = 1;
+    bool found = true;
+    while (p < stop) {
+        const unsigned char c = *p++;
+        if (c == '{') {
+            ++depth;
+        } else if (c == '}') {
+            if (--depth == 0) {
+                found = false;
+                break;
+            }
+        } else if (c == '\\' && p < stop) {
+            const unsigned char* name = p;
+            while (p < stop && isLetter(*p))
+                ++p;
+            const qsizetype len = p - name;
+            if (len == 0) {
+                ++p; // a control symbol: \{ and \} are no braces
+                continue;
+            }
+            if (depth == 2 && len == 7 && std::memcmp(name, "shprslt", 7) == 0) break;
+            long long value = 0;
+            while (p < stop && isDigit(*p)) {
+                if (value < 100000000000LL) value = value * 10 + (*p - '0');
+                ++p;
+            }
+            if (len == 3 && std::memcmp(name, "bin", 3) == 0) {
+                if (p < stop && *p == ' ') ++p;
+                p += std::min<long long>(value, stop - p);
+            }
+        }
+    }
+    budget -= p - start;
+    return found;
 }
 
 char16_t specialChar(RtfKw kw) {
@@ -239,6 +310,7 @@ bool RtfParser::parse(QByteArrayView bytes) {
         ++p;
     if (p == end) return false;
     if (m_plain) reserve(bytes.size() + 16);
+    m_shapeBudget = 4 * bytes.size();
 
     while (p < end && !m_done) {
         switch (kClass[*p]) {
@@ -310,9 +382,10 @@ void RtfParser::groupOpen() {
     m_pendingLead = -1;
     m_star = false;
     if (m_depth >= kMaxDepth) {
+        if (m_overflow == 0) m_deepBase = m_st;
+        m_deep.push_back(std::uint8_t(std::uint8_t(m_st.dest) | (m_st.hidden ? 0x80 : 0)));
         ++m_overflow;
-        m_damaged = true;
-        m_fresh = false;
+        m_fresh = true;
         return;
     }
     m_stack.push_back(m_st);
@@ -328,6 +401,15 @@ void RtfParser::groupClose() {
     m_fresh = m_star = false;
     if (m_overflow > 0) {
         --m_overflow;
+        const std::uint8_t shown = m_deep.back();
+        m_deep.pop_back();
+        if (m_overflow == 0) {
+            m_st = m_deepBase;
+        } else {
+            m_st.dest = RtfDest(shown & 0x7F);
+            m_st.hidden = (shown & 0x80) != 0;
+        }
+        updateMode();
         return;
     }
     if (m_depth == 0) return;
@@ -569,8 +651,11 @@ void RtfParser::word(RtfKw kw, int param, bool hasParam, const unsigned char*& p
     }
     if (consumeFallback()) return;
     m_pendingLead = -1;
+    // Readers take a destination after formatting words of its group too.
     if (isDestinationWord(kw)) {
-        if (fresh) enterDest(kw);
+        if (kw == RtfKw::shp && m_overflow == 0)
+            m_st.shapeText = !shapeHasResult(p, end, m_shapeBudget);
+        enterDest(kw);
         return;
     }
     if (star && fresh) {
@@ -775,6 +860,12 @@ void RtfParser::word(RtfKw kw, int param, bool hasParam, const unsigned char*& p
 void RtfParser::enterDest(RtfKw kw) {
     const RtfDest d = m_st.dest;
     if (d == RtfDest::Skip) return;
+    if (m_overflow > 0) {
+        // Past the full-state depth only whether the text is shown is kept.
+        if (!isContainerWord(kw) && kw != RtfKw::field && kw != RtfKw::fldrslt)
+            setDest(RtfDest::Skip);
+        return;
+    }
     if (d == RtfDest::Upr) {
         setDest(kw == RtfKw::ud ? m_st.uprParent : RtfDest::Skip);
         return;
@@ -787,15 +878,20 @@ void RtfParser::enterDest(RtfKw kw) {
         setDest(next);
         m_sink->onDestStart(next);
     };
+    if (isContainerWord(kw)) return;
     switch (kw) {
-    case RtfKw::rtf:
-    case RtfKw::ud:
-    case RtfKw::shppict:
-    case RtfKw::shp:
-    case RtfKw::shprslt:
-    case RtfKw::object:
-    case RtfKw::result:
-        return; // containers: their content is read where they stand
+    case RtfKw::shpinst:
+        // A text box's text stands in for the shape when no result picture does.
+        if (!m_st.shapeText) setDest(RtfDest::Skip);
+        return;
+    case RtfKw::footnote:
+        // Footnotes and endnotes: the extractor reads them where they stand, the document
+        // gathers them at its end.
+        if (d != RtfDest::Body)
+            setDest(RtfDest::Skip);
+        else if (m_sink)
+            m_sink->onNoteStart();
+        return;
     case RtfKw::fonttbl:
         setDest(RtfDest::FontTbl);
         m_fontDefActive = false;

@@ -60,6 +60,8 @@ public:
     virtual void onPicture(RtfPicture&& picture) = 0;
     // A field result begins; Href is the hyperlink target or empty.
     virtual void onFieldResult(const QString& href) = 0;
+    // A footnote or endnote begins; it ends when the group now open closes.
+    virtual void onNoteStart() = 0;
 };
 
 class RtfParser {
@@ -94,6 +96,7 @@ private:
         RtfDest uprParent = RtfDest::Body;
         std::uint8_t uc = 1;
         bool hidden = false;
+        bool shapeText = false; // in a shape whose text box is shown
         int font = -1;
         const RtfCodePage* cp = nullptr;
     };
@@ -131,7 +134,12 @@ private:
     State m_st;
     std::vector<State> m_stack;
     int m_depth = 0;
+    // Groups past the full-state depth: the state where they start, and for each of them
+    // the destination and hidden flag to restore when it closes.
     int m_overflow = 0;
+    State m_deepBase;
+    std::vector<std::uint8_t> m_deep;
+    qsizetype m_shapeBudget = 0;
     Mode m_mode = Mode::Decode;
     bool m_fresh = false; // nothing but \* read yet in the current group
     bool m_star = false;
