@@ -567,9 +567,11 @@ QTextBlockFormat RtfDocBuilder::makeBlockFormat(const ParaProps& p, bool listIte
     if (fi) f.setTextIndent(RtfTwipsToPixels(fi));
     if (p.sb) f.setTopMargin(RtfTwipsToPixels(p.sb));
     if (p.sa) f.setBottomMargin(RtfTwipsToPixels(p.sa));
-    if (p.sl > 0 && p.slmult)
-        f.setLineHeight(p.sl * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
-    else if (p.sl < 0)
+    // Single spacing (\sl240\slmult1) is what a block has without a line height.
+    if (p.sl > 0 && p.slmult) {
+        if (p.sl != 240)
+            f.setLineHeight(p.sl * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+    } else if (p.sl < 0)
         f.setLineHeight(RtfTwipsToPixels(-p.sl), QTextBlockFormat::FixedHeight);
     else if (p.sl > 0)
         f.setLineHeight(RtfTwipsToPixels(p.sl), QTextBlockFormat::MinimumHeight);

@@ -190,6 +190,23 @@ bool shapeHasResult(const unsigned char* p, const unsigned char* end, qsizetype&
     return found;
 }
 
+// Words that end a paragraph, a cell or a row.
+bool isBreakWord(RtfKw kw) {
+    switch (kw) {
+    case RtfKw::par:
+    case RtfKw::sect:
+    case RtfKw::page:
+    case RtfKw::column:
+    case RtfKw::cell:
+    case RtfKw::nestcell:
+    case RtfKw::row:
+    case RtfKw::nestrow:
+        return true;
+    default:
+        return false;
+    }
+}
+
 char16_t specialChar(RtfKw kw) {
     switch (kw) {
     case RtfKw::tab:
@@ -853,6 +870,8 @@ void RtfParser::word(RtfKw kw, int param, bool hasParam, const unsigned char*& p
         return;
     }
     if (d == RtfDest::FontTbl || d == RtfDest::ColorTbl || d == RtfDest::FldInst) return;
+    // Formatting set in groups past the full-state depth could not be undone at their close.
+    if (m_overflow > 0 && !isBreakWord(kw)) return;
     flush();
     m_sink->onWord(kw, param, hasParam);
 }

@@ -691,3 +691,34 @@ TEST(RtfRead, FootnotesAndEndnotesFollowTheText) {
     // Saving keeps the notes as text at the end.
     EXPECT_EQ(RtfDocText(*RtfDoc(RtfWrite(doc))), RtfDocText(doc));
 }
+
+TEST(RtfRead, WordDocumentWithFootnotesAndAnEndnote) {
+    QTextDocument doc;
+    ASSERT_TRUE(RtfRead(RtfFixture(QStringLiteral("word_footnotes.rtf")), doc));
+    EXPECT_EQ(
+        RtfDocText(doc),
+        QStringLiteral("Première phrase1, puis la deuxième2.\nUne note de fin ici3.\n"
+                       "\u2014\u2014\u2014\u2014\u2014\n1 Première note, avec un mot en gras.\n"
+                       "2 Deuxième note.\n3 Note de fin."));
+    EXPECT_EQ(formatAt(doc, QStringLiteral(" Deuxième note.")).verticalAlignment(),
+              QTextCharFormat::AlignNormal);
+    EXPECT_EQ(formatAt(doc, QStringLiteral(" Deuxième note.")).fontPointSize(), 8.0);
+    EXPECT_EQ(formatAt(doc, QStringLiteral("gras")).fontWeight(), QFont::Bold);
+}
+
+// Far deeper than the full-state depth.
+TEST(RtfRead, OutlookHtmlMessageShowsItsTextOnly) {
+    const int paragraphs = 700;
+    const QByteArray rtf = RtfOutlookHtmlMessage(paragraphs);
+    QTextDocument doc;
+    EXPECT_TRUE(RtfRead(rtf, doc));
+    const QString text = RtfDocText(doc);
+    EXPECT_FALSE(text.contains(u'<')) << qPrintable(text.right(200));
+    EXPECT_EQ(doc.blockCount(), paragraphs);
+    const QTextBlock last = doc.lastBlock();
+    EXPECT_EQ(last.text(), QStringLiteral("Ligne %1 déjà lue").arg(paragraphs));
+    // Formatting is kept where groups keep their full state, and never leaks past them.
+    EXPECT_EQ(formatAt(doc, QStringLiteral("lue")).fontWeight(), QFont::Bold);
+    EXPECT_EQ(last.begin().fragment().charFormat().fontWeight(), QFont::Normal);
+    EXPECT_EQ(RtfToPlainText(rtf).count(u'<'), 0);
+}
