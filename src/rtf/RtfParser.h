@@ -95,8 +95,9 @@ private:
         RtfDest dest = RtfDest::Body;
         RtfDest uprParent = RtfDest::Body;
         std::uint8_t uc = 1;
-        bool hidden = false;
-        bool shapeText = false; // in a shape whose text box is shown
+        // Bits, so that the state stays 16 bytes to copy at every group.
+        bool hidden : 1 = false;
+        bool shapeText : 1 = false; // in a shape whose text box is shown
         int font = -1;
         const RtfCodePage* cp = nullptr;
     };
