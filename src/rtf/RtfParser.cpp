@@ -670,7 +670,7 @@ void RtfParser::word(RtfKw kw, int param, bool hasParam, const unsigned char*& p
     m_pendingLead = -1;
     // Readers take a destination after formatting words of its group too.
     if (isDestinationWord(kw)) {
-        if (kw == RtfKw::shp && m_overflow == 0)
+        if (kw == RtfKw::shp && m_overflow == 0 && m_st.dest != RtfDest::Skip)
             m_st.shapeText = !shapeHasResult(p, end, m_shapeBudget);
         enterDest(kw);
         return;
