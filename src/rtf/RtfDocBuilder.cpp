@@ -629,6 +629,11 @@ void RtfDocBuilder::onPicture(RtfPicture&& pict) {
     m_cursor.insertImage(f);
 }
 
+void RtfDocBuilder::onTextBoxEdge() {
+    flushRun();
+    if (!m_pendingBreak && m_cursor.block().length() > 1) endParagraph(false);
+}
+
 // ---- Footnotes and endnotes -------------------------------------------------------------
 
 void RtfDocBuilder::swapFlow() {

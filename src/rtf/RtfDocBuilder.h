@@ -38,6 +38,7 @@ public:
     void onPicture(RtfPicture&& picture) override;
     void onFieldResult(const QString& href) override;
     void onNoteStart() override;
+    void onTextBoxEdge() override;
 
 private:
     struct CharProps {

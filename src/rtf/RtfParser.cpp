@@ -438,9 +438,11 @@ void RtfParser::groupClose() {
         if (m_sink && parent == RtfDest::Body) m_sink->onPicture(std::move(m_pict));
         m_pict = RtfPicture();
     }
+    const bool boxClosed = m_st.textBox && !m_stack.back().textBox;
     m_st = m_stack.back();
     m_stack.pop_back();
     --m_depth;
+    if (boxClosed && m_st.dest == RtfDest::Body) textBoxEdge();
     if (closed == RtfDest::FontTbl && parent != RtfDest::FontTbl) {
         // Groups opened before the table was known still carry the fallback page.
         for (State& s : m_stack)
@@ -596,6 +598,15 @@ void RtfParser::newLine(bool always) {
     }
     if (m_pendingNewLine) newLine(true);
     m_pendingNewLine = true;
+}
+
+void RtfParser::textBoxEdge() {
+    flush();
+    if (!m_plain) {
+        m_sink->onTextBoxEdge();
+    } else if (!m_st.hidden && !m_pendingNewLine && m_len > 0 && m_buf[m_len - 1] != u'\n') {
+        newLine(false);
+    }
 }
 
 void RtfParser::controlSymbol(unsigned char c, const unsigned char*& p, const unsigned char* end) {
@@ -897,7 +908,14 @@ void RtfParser::enterDest(RtfKw kw) {
         setDest(next);
         m_sink->onDestStart(next);
     };
-    if (isContainerWord(kw)) return;
+    if (isContainerWord(kw)) {
+        if ((kw == RtfKw::shptxt || kw == RtfKw::dptxbxtext) && d == RtfDest::Body &&
+            !m_st.textBox) {
+            textBoxEdge();
+            m_st.textBox = true;
+        }
+        return;
+    }
     switch (kw) {
     case RtfKw::shpinst:
         // A text box's text stands in for the shape when no result picture does.

@@ -62,6 +62,8 @@ public:
     virtual void onFieldResult(const QString& href) = 0;
     // A footnote or endnote begins; it ends when the group now open closes.
     virtual void onNoteStart() = 0;
+    // The text of a text box begins or ends: it stands in paragraphs of its own.
+    virtual void onTextBoxEdge() = 0;
 };
 
 class RtfParser {
@@ -98,6 +100,7 @@ private:
         // Bits, so that the state stays 16 bytes to copy at every group.
         bool hidden : 1 = false;
         bool shapeText : 1 = false; // in a shape whose text box is shown
+        bool textBox : 1 = false;   // in the text of a text box
         int font = -1;
         const RtfCodePage* cp = nullptr;
     };
@@ -121,6 +124,7 @@ private:
     void putChar(char16_t c);
     void putByte(unsigned char b);
     void newLine(bool always);
+    void textBoxEdge();
     void checkParagraph();
     void reserve(qsizetype n);
     void flush();

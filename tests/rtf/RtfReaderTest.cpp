@@ -107,6 +107,9 @@ TEST(RtfTokens, ReaderAndExtractorReadTheSameText) {
          QStringLiteral("ac")},
         {"{\\*\\shpinst{\\shptxt hors forme}}{\\*\\do\\dobxcolumn{\\dptxbxtext dessin}}",
          QStringLiteral("dessin")},
+        {"Avant{\\shp{\\*\\shpinst{\\shptxt Bo\\par te}}}apr\\'e8s{\\shp{\\shpinst{\\shptxt "
+         "bo\\'eete\\par}}}",
+         QStringLiteral("Avant\nBo\nte\naprès\nboîte")},
         // Past the depth that keeps every property, destinations and hidden text still hide.
         {QByteArray(600, '{') + "{\\*\\htmltag84 <SPAN>}texte" + QByteArray(600, '}'),
          QStringLiteral("texte")},
