@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextList>
 #include <QTextTable>
 #include <QUrl>
@@ -54,6 +55,7 @@ void RtfDocBuilder::finish() {
     if (!pendingBreak_ && !(table_ && !cellOpen_) &&
         (cursor_.block().length() > 1 || cursor_.block().position() > 0))
         applyBlock();
+    appendNotes();
     cursor_.endEditBlock();
 }
 
@@ -65,6 +67,7 @@ void RtfDocBuilder::onGroupOpen() {
 
 void RtfDocBuilder::onGroupClose(RtfDest closed) {
     if (states_.size() <= 1) return;
+    if (states_.size() == noteDepth_) endNote();
     if (closed == RtfDest::Pn || closed == RtfDest::PnTxtB || closed == RtfDest::PnTxtA) {
         // Numbering set inside {\*\pn ...} belongs to the paragraph around it.
         PnProps pn = std::move(top().p.pn);
@@ -163,6 +166,11 @@ void RtfDocBuilder::onWord(RtfKw kw, int param, bool hasParam) {
         return;
     case RtfKw::page:
         pageBreak();
+        return;
+    case RtfKw::chftn:
+        // The mark of the note that follows, or in a note its own number.
+        if (noteDepth_) noteNumbered_ = true;
+        onText(QString::number(noteDepth_ ? notes_ : notes_ + 1));
         return;
     case RtfKw::trowd:
         cellx_.clear();
@@ -562,9 +570,11 @@ QTextBlockFormat RtfDocBuilder::makeBlockFormat(const ParaProps& p, bool listIte
     if (fi) f.setTextIndent(RtfTwipsToPixels(fi));
     if (p.sb) f.setTopMargin(RtfTwipsToPixels(p.sb));
     if (p.sa) f.setBottomMargin(RtfTwipsToPixels(p.sa));
-    if (p.sl > 0 && p.slmult)
-        f.setLineHeight(p.sl * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
-    else if (p.sl < 0)
+    // Single spacing (\sl240\slmult1) is what a block has without a line height.
+    if (p.sl > 0 && p.slmult) {
+        if (p.sl != 240)
+            f.setLineHeight(p.sl * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+    } else if (p.sl < 0)
         f.setLineHeight(RtfTwipsToPixels(-p.sl), QTextBlockFormat::FixedHeight);
     else if (p.sl > 0)
         f.setLineHeight(RtfTwipsToPixels(p.sl), QTextBlockFormat::MinimumHeight);
@@ -620,4 +630,96 @@ void RtfDocBuilder::onPicture(RtfPicture&& pict) {
         f.setAnchorHref(top().href);
     }
     cursor_.insertImage(f);
+}
+
+void RtfDocBuilder::onTextBoxEdge() {
+    flushRun();
+    if (!pendingBreak_ && cursor_.block().length() > 1) endParagraph(false);
+}
+
+// ---- Footnotes and endnotes -------------------------------------------------------------
+
+void RtfDocBuilder::swapFlow() {
+    std::swap(cursor_, flow_.cursor);
+    std::swap(pendingBreak_, flow_.pendingBreak);
+    std::swap(pageBreakNext_, flow_.pageBreakNext);
+    std::swap(table_, flow_.table);
+    std::swap(row_, flow_.row);
+    std::swap(col_, flow_.col);
+    std::swap(cellOpen_, flow_.cellOpen);
+    std::swap(rowUsed_, flow_.rowUsed);
+    std::swap(wordLists_, flow_.wordLists);
+    std::swap(pnList_, flow_.pnList);
+    std::swap(pnListProps_, flow_.pnListProps);
+}
+
+void RtfDocBuilder::onNoteStart() {
+    if (noteDepth_) return; // a note in a note is read where it stands
+    flushRun();
+    if (!notesDoc_) {
+        notesDoc_ = std::make_unique<QTextDocument>();
+        flow_ = Flow();
+        flow_.cursor = QTextCursor(notesDoc_.get());
+    }
+    swapFlow();
+    ++notes_;
+    noteDepth_ = states_.size();
+    noteNumbered_ = false;
+    // A note is paragraphs of its own, even when its mark stands in a table or a list.
+    top().p = ParaProps();
+    if (pendingBreak_) {
+        cursor_.insertBlock(QTextBlockFormat());
+        pendingBreak_ = false;
+    }
+    noteStart_ = cursor_.position();
+}
+
+void RtfDocBuilder::endNote() {
+    if (table_) endTable();
+    flushRun();
+    if (!pendingBreak_) applyBlock();
+    if (!noteNumbered_) {
+        QTextCursor at(cursor_);
+        at.setPosition(noteStart_);
+        QTextCharFormat mark = currentFormat();
+        mark.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        at.insertText(QString::number(notes_), mark);
+        at.insertText(QStringLiteral(" "), currentFormat());
+    }
+    pendingBreak_ = true;
+    noteDepth_ = 0;
+    swapFlow();
+}
+
+// The notes after a short separator, in a smaller size.
+void RtfDocBuilder::appendNotes() {
+    if (!notesDoc_) return;
+    if (noteDepth_) endNote();
+    QTextCursor c(&doc_);
+    c.movePosition(QTextCursor::End);
+    const int from = c.position() + 1;
+    c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    c.insertText(QString(5, QChar(0x2014)));
+    c.insertBlock();
+    c.insertFragment(QTextDocumentFragment(notesDoc_.get()));
+    // Gathered first: changing a format may join fragments.
+    struct Run {
+        int from, length;
+        qreal size;
+    };
+    std::vector<Run> runs;
+    for (QTextBlock b = doc_.findBlock(from); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const qreal size = f.charFormat().fontPointSize();
+            if (size > 0) runs.push_back({f.position(), f.length(), size});
+        }
+    for (const Run& run : runs) {
+        QTextCursor s(&doc_);
+        s.setPosition(run.from);
+        s.setPosition(run.from + run.length, QTextCursor::KeepAnchor);
+        QTextCharFormat smaller;
+        smaller.setFontPointSize(std::max(1.0, std::round(run.size * 1.6) / 2.0));
+        s.mergeCharFormat(smaller);
+    }
 }

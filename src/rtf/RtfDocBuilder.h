@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextListFormat>
 #include <QTextOption>
+#include <memory>
 #include <vector>
 
 class QTextDocument;
@@ -36,6 +37,8 @@ public:
     void onGroupClose(RtfDest closed) override;
     void onPicture(RtfPicture&& picture) override;
     void onFieldResult(const QString& href) override;
+    void onNoteStart() override;
+    void onTextBoxEdge() override;
 
 private:
     struct CharProps {
@@ -105,6 +108,9 @@ private:
     QTextListFormat pnListFormat(const PnProps& pn) const;
     QTextListFormat levelListFormat(const LevelDef& level) const;
     QString fontName(int font) const;
+    void swapFlow();
+    void endNote();
+    void appendNotes();
 
     QTextDocument& doc_;
     const RtfParser* parser_ = nullptr;
@@ -140,4 +146,23 @@ private:
     PnProps pnListProps_;
 
     QSet<QString> resources_; // pictures already added to the document
+
+    // Footnotes and endnotes are built in a document of their own and added at the end,
+    // numbered in the order they come. While one is read, flow_ holds the body's place.
+    struct Flow {
+        QTextCursor cursor;
+        bool pendingBreak = false, pageBreakNext = false;
+        QTextTable* table = nullptr;
+        int row = 0, col = 0;
+        bool cellOpen = false, rowUsed = false;
+        QHash<qint64, QTextList*> wordLists;
+        QTextList* pnList = nullptr;
+        PnProps pnListProps;
+    };
+    Flow flow_;
+    std::unique_ptr<QTextDocument> notesDoc_;
+    int notes_ = 0;
+    size_t noteDepth_ = 0; // size of states_ in the note being read, 0 outside notes
+    int noteStart_ = 0;
+    bool noteNumbered_ = false;
 };

@@ -30,7 +30,8 @@ struct Table {
         };
         int id = 1;
         for (const char* n : names) {
-            const int len = int(std::strlen(n));
+            int len = int(std::strlen(n));
+            if (n[len - 1] == '_') --len;
             unsigned i = hashLetters(n, len) & (kSlots - 1);
             while (slots[i].name)
                 i = (i + 1) & (kSlots - 1);

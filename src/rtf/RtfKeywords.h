@@ -1,6 +1,7 @@
 #pragma once
 // The control words the reader acts on. Every other word is looked up as Unknown and
-// ignored (or, after \*, makes its group skipped).
+// ignored (or, after \*, makes its group skipped). A word that is a C++ keyword takes a
+// trailing underscore, which is not part of the control word.
 #include <cstdint>
 
 // clang-format off
@@ -16,6 +17,7 @@
     X(footnote) X(annotation) X(atnid) X(atnauthor) X(atndate) X(atnref) X(xe) X(tc) X(txe) \
     X(rxe) X(comment) X(nonesttables) X(ftnsep) X(ftnsepc) X(ftncn) X(aftnsep) X(aftnsepc) \
     X(aftncn) X(bkmkstart) X(bkmkend) X(generator) X(filetbl) X(revtbl) X(keywords) \
+    X(shpinst) X(shptxt) X(sp) X(sn) X(sv) X(do_) X(dptxbxtext) \
     /* fonts and colours */ \
     X(f) X(fcharset) X(cpg) X(fnil) X(froman) X(fswiss) X(fmodern) X(fscript) X(fdecor) \
     X(ftech) X(fbidi) X(red) X(green) X(blue) \
@@ -23,7 +25,7 @@
     X(plain) X(b) X(i) X(ul) X(uld) X(uldash) X(uldashd) X(uldashdd) X(uldb) X(ulth) X(ulw) \
     X(ulwave) X(ulhwave) X(ululdbwave) X(ulthd) X(ulthdash) X(ulthdashd) X(ulthdashdd) \
     X(ulldash) X(ulthldash) X(ulnone) X(strike) X(striked) X(super) X(sub) X(nosupersub) \
-    X(cf) X(cb) X(highlight) X(chcbpat) X(fs) X(caps) X(scaps) X(v) \
+    X(cf) X(cb) X(highlight) X(chcbpat) X(fs) X(caps) X(scaps) X(v) X(chftn) \
     /* paragraph formatting */ \
     X(pard) X(par) X(ql) X(qc) X(qr) X(qj) X(qd) X(li) X(ri) X(fi) X(lin) X(rin) X(sb) X(sa) \
     X(sl) X(slmult) X(tx) X(tqr) X(tqc) X(tqdec) X(tb) X(pagebb) X(ls) X(ilvl) \

@@ -5,10 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
-// Deeper groups are read as if they were part of their parent.
+// Deeper groups keep only whether their text is shown; their formatting is their parent's.
 constexpr int kMaxDepth = 512;
 constexpr int kMaxFields = 64;
 constexpr int kMaxColors = 65536;
@@ -113,6 +114,93 @@ bool isDestinationWord(RtfKw kw) {
     case RtfKw::keywords:
     case RtfKw::upr:
     case RtfKw::ud:
+    case RtfKw::shpinst:
+    case RtfKw::shptxt:
+    case RtfKw::sp:
+    case RtfKw::sn:
+    case RtfKw::sv:
+    case RtfKw::do_:
+    case RtfKw::dptxbxtext:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Destinations whose content is read where they stand.
+bool isContainerWord(RtfKw kw) {
+    switch (kw) {
+    case RtfKw::rtf:
+    case RtfKw::ud:
+    case RtfKw::shppict:
+    case RtfKw::shp:
+    case RtfKw::shprslt:
+    case RtfKw::shptxt:
+    case RtfKw::object:
+    case RtfKw::result:
+    case RtfKw::do_:
+    case RtfKw::dptxbxtext:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// True when the shape group that starts at P (just after its \shp) has a \shprslt group
+// of its own before it closes. Budget bounds the bytes looked at over a whole document, so
+// that shapes nested in shapes cost no more than a few passes; once it is spent the shape
+// counts as having one.
+bool shapeHasResult(const unsigned char* p, const unsigned char* end, qsizetype& budget) {
+    const qsizetype n = std::min<qsizetype>(end - p, budget);
+    const unsigned char* stop = p + n;
+    const unsigned char* start = p;
+    int depth = 1;
+    bool found = true;
+    while (p < stop) {
+        const unsigned char c = *p++;
+        if (c == '{') {
+            ++depth;
+        } else if (c == '}') {
+            if (--depth == 0) {
+                found = false;
+                break;
+            }
+        } else if (c == '\\' && p < stop) {
+            const unsigned char* name = p;
+            while (p < stop && isLetter(*p))
+                ++p;
+            const qsizetype len = p - name;
+            if (len == 0) {
+                ++p; // a control symbol: \{ and \} are no braces
+                continue;
+            }
+            if (depth == 2 && len == 7 && std::memcmp(name, "shprslt", 7) == 0) break;
+            long long value = 0;
+            while (p < stop && isDigit(*p)) {
+                if (value < 100000000000LL) value = value * 10 + (*p - '0');
+                ++p;
+            }
+            if (len == 3 && std::memcmp(name, "bin", 3) == 0) {
+                if (p < stop && *p == ' ') ++p;
+                p += std::min<long long>(value, stop - p);
+            }
+        }
+    }
+    budget -= p - start;
+    return found;
+}
+
+// Words that end a paragraph, a cell or a row.
+bool isBreakWord(RtfKw kw) {
+    switch (kw) {
+    case RtfKw::par:
+    case RtfKw::sect:
+    case RtfKw::page:
+    case RtfKw::column:
+    case RtfKw::cell:
+    case RtfKw::nestcell:
+    case RtfKw::row:
+    case RtfKw::nestrow:
         return true;
     default:
         return false;
@@ -239,6 +327,7 @@ bool RtfParser::parse(QByteArrayView bytes) {
         ++p;
     if (p == end) return false;
     if (plain_) reserve(bytes.size() + 16);
+    shapeBudget_ = 4 * bytes.size();
 
     while (p < end && !done_) {
         switch (kClass[*p]) {
@@ -310,9 +399,10 @@ void RtfParser::groupOpen() {
     pendingLead_ = -1;
     star_ = false;
     if (depth_ >= kMaxDepth) {
+        if (overflow_ == 0) deepBase_ = st_;
+        deep_.push_back(std::uint8_t(std::uint8_t(st_.dest) | (st_.hidden ? 0x80 : 0)));
         ++overflow_;
-        damaged_ = true;
-        fresh_ = false;
+        fresh_ = true;
         return;
     }
     stack_.push_back(st_);
@@ -328,6 +418,15 @@ void RtfParser::groupClose() {
     fresh_ = star_ = false;
     if (overflow_ > 0) {
         --overflow_;
+        const std::uint8_t shown = deep_.back();
+        deep_.pop_back();
+        if (overflow_ == 0) {
+            st_ = deepBase_;
+        } else {
+            st_.dest = RtfDest(shown & 0x7F);
+            st_.hidden = (shown & 0x80) != 0;
+        }
+        updateMode();
         return;
     }
     if (depth_ == 0) return;
@@ -339,9 +438,11 @@ void RtfParser::groupClose() {
         if (sink_ && parent == RtfDest::Body) sink_->onPicture(std::move(pict_));
         pict_ = RtfPicture();
     }
+    const bool boxClosed = st_.textBox && !stack_.back().textBox;
     st_ = stack_.back();
     stack_.pop_back();
     --depth_;
+    if (boxClosed && st_.dest == RtfDest::Body) textBoxEdge();
     if (closed == RtfDest::FontTbl && parent != RtfDest::FontTbl) {
         // Groups opened before the table was known still carry the fallback page.
         for (State& s : stack_)
@@ -499,6 +600,15 @@ void RtfParser::newLine(bool always) {
     pendingNewLine_ = true;
 }
 
+void RtfParser::textBoxEdge() {
+    flush();
+    if (!plain_) {
+        sink_->onTextBoxEdge();
+    } else if (!st_.hidden && !pendingNewLine_ && len_ > 0 && buf_[len_ - 1] != u'\n') {
+        newLine(false);
+    }
+}
+
 void RtfParser::controlSymbol(unsigned char c, const unsigned char*& p, const unsigned char* end) {
     const bool fresh = fresh_;
     fresh_ = false;
@@ -559,8 +669,11 @@ void RtfParser::word(RtfKw kw, int param, bool hasParam, const unsigned char*& p
     }
     if (consumeFallback()) return;
     pendingLead_ = -1;
+    // Readers take a destination after formatting words of its group too.
     if (isDestinationWord(kw)) {
-        if (fresh) enterDest(kw);
+        if (kw == RtfKw::shp && overflow_ == 0 && st_.dest != RtfDest::Skip)
+            st_.shapeText = !shapeHasResult(p, end, shapeBudget_);
+        enterDest(kw);
         return;
     }
     if (star && fresh) {
@@ -589,6 +702,8 @@ void RtfParser::word(RtfKw kw, int param, bool hasParam, const unsigned char*& p
         return;
     }
     if (d == RtfDest::FontTbl || d == RtfDest::ColorTbl || d == RtfDest::FldInst) return;
+    // Formatting set in groups past the full-state depth could not be undone at their close.
+    if (overflow_ > 0 && !isBreakWord(kw)) return;
     // Paragraph, character format and table words are the sink's.
     flush();
     sink_->onWord(kw, param, hasParam);
@@ -805,6 +920,12 @@ void RtfParser::plainTextWord(RtfKw kw) {
 void RtfParser::enterDest(RtfKw kw) {
     const RtfDest d = st_.dest;
     if (d == RtfDest::Skip) return;
+    if (overflow_ > 0) {
+        // Past the full-state depth only whether the text is shown is kept.
+        if (!isContainerWord(kw) && kw != RtfKw::field && kw != RtfKw::fldrslt)
+            setDest(RtfDest::Skip);
+        return;
+    }
     if (d == RtfDest::Upr) {
         setDest(kw == RtfKw::ud ? st_.uprParent : RtfDest::Skip);
         return;
@@ -817,15 +938,27 @@ void RtfParser::enterDest(RtfKw kw) {
         setDest(next);
         sink_->onDestStart(next);
     };
+    if (isContainerWord(kw)) {
+        if ((kw == RtfKw::shptxt || kw == RtfKw::dptxbxtext) && d == RtfDest::Body &&
+            !st_.textBox) {
+            textBoxEdge();
+            st_.textBox = true;
+        }
+        return;
+    }
     switch (kw) {
-    case RtfKw::rtf:
-    case RtfKw::ud:
-    case RtfKw::shppict:
-    case RtfKw::shp:
-    case RtfKw::shprslt:
-    case RtfKw::object:
-    case RtfKw::result:
-        return; // containers: their content is read where they stand
+    case RtfKw::shpinst:
+        // A text box's text stands in for the shape when no result picture does.
+        if (!st_.shapeText) setDest(RtfDest::Skip);
+        return;
+    case RtfKw::footnote:
+        // Footnotes and endnotes: the extractor reads them where they stand, the document
+        // gathers them at its end.
+        if (d != RtfDest::Body)
+            setDest(RtfDest::Skip);
+        else if (sink_)
+            sink_->onNoteStart();
+        return;
     case RtfKw::fonttbl:
         setDest(RtfDest::FontTbl);
         fontDefActive_ = false;

@@ -60,6 +60,10 @@ public:
     virtual void onPicture(RtfPicture&& picture) = 0;
     // A field result begins; Href is the hyperlink target or empty.
     virtual void onFieldResult(const QString& href) = 0;
+    // A footnote or endnote begins; it ends when the group now open closes.
+    virtual void onNoteStart() = 0;
+    // The text of a text box begins or ends: it stands in paragraphs of its own.
+    virtual void onTextBoxEdge() = 0;
 };
 
 class RtfParser {
@@ -93,7 +97,10 @@ private:
         RtfDest dest = RtfDest::Body;
         RtfDest uprParent = RtfDest::Body;
         std::uint8_t uc = 1;
-        bool hidden = false;
+        // Bits, so that the state stays 16 bytes to copy at every group.
+        bool hidden : 1 = false;
+        bool shapeText : 1 = false; // in a shape whose text box is shown
+        bool textBox : 1 = false;   // in the text of a text box
         int font = -1;
         const RtfCodePage* cp = nullptr;
     };
@@ -124,6 +131,7 @@ private:
     void putChar(char16_t c);
     void putByte(unsigned char b);
     void newLine(bool always);
+    void textBoxEdge();
     void checkParagraph();
     void reserve(qsizetype n);
     void flush();
@@ -138,7 +146,12 @@ private:
     State st_;
     std::vector<State> stack_;
     int depth_ = 0;
+    // Groups past the full-state depth: the state where they start, and for each of them
+    // the destination and hidden flag to restore when it closes.
     int overflow_ = 0;
+    State deepBase_;
+    std::vector<std::uint8_t> deep_;
+    qsizetype shapeBudget_ = 0;
     Mode mode_ = Mode::Decode;
     bool fresh_ = false; // nothing but \* read yet in the current group
     bool star_ = false;

@@ -267,8 +267,9 @@ void Writer::setCharState(const CharState& w) {
     if (w.bold != c.bold) o.word(w.bold ? "b" : "b0");
     if (w.italic != c.italic) o.word(w.italic ? "i" : "i0");
     if (w.underline != c.underline) {
+        // \ul0 rather than \ulnone, which some readers do not know.
         if (w.underline == QTextCharFormat::NoUnderline)
-            o.word("ulnone");
+            o.word("ul0");
         else
             o.word(underlineWord(w.underline));
     }
@@ -567,12 +568,12 @@ void Writer::writeBlock(const QTextBlock& block, bool inCell, bool lastInCell) {
                 o.word("field");
                 o.open();
                 o.word("*");
+                // The instruction right after its word, as readers that look for it there
+                // expect.
                 o.word("fldinst");
-                o.open();
                 o.text(u"HYPERLINK \"");
                 o.text(target);
                 o.text(u"\"");
-                o.close();
                 o.close();
                 o.open();
                 o.word("fldrslt");

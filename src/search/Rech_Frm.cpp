@@ -232,6 +232,7 @@ TSearchResult TFrm_Rech::readNotes(const QString& folder, const TTextMatcher& ma
     const auto search = [&] {
         TSearchProgress progress;
         progress.Continue = [&](int done, int total) {
+            if (BeforeNoteForTests) BeforeNoteForTests(done); // outside the lock
             QMutexLocker lock(&shared.Lock);
             shared.Done = done;
             shared.Total = total;

@@ -65,6 +65,11 @@ public:
     const QList<TSearchHit>& Hits() const { return hits_; }
     // What the last search did: its counts, and whether it was stopped.
     const TSearchResult& LastResult() const { return lastResult_; }
+    // Whether the running search was asked to stop.
+    bool StopRequested() const { return abort_.load(); }
+    // Tests: called on the search thread before each note (Done notes read so far); it may
+    // wait there, to hold a search at a known point.
+    std::function<void(int done)> BeforeNoteForTests;
 
 signals:
     // Results were added to the list; Count is how many it holds.

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QToolBar>
 
 #include <functional>
+#include <thread>
 
 namespace {
 QString Text(const char16_t* text) {
@@ -307,6 +309,14 @@ TEST_F(SearchCommandTest, EscapeOrFermerStopsALargeSearchAndKeepsItsResults) {
     const std::function<void()> stops[] = {
         [d] { QTest::keyClick(d->Chp_Rech, Qt::Key_Escape); },
         [d] { QTest::mouseClick(d->Nbt_Hide, Qt::LeftButton); },
+    };
+    // The search waits at its 100th note until it is asked to stop, so that the stop always
+    // lands mid-way however fast the notes are read.
+    d->BeforeNoteForTests = [d](int done) {
+        if (done != 100) return;
+        QDeadlineTimer patience(10000);
+        while (!d->StopRequested() && !patience.hasExpired())
+            std::this_thread::yield();
     };
     for (const auto& stop : stops) {
         QElapsedTimer sinceStop;

@@ -57,7 +57,7 @@ std::vector<QTextImageFormat> images(const QTextDocument& doc) {
 // The tokenizer rules, seen through both the document reader and the text extractor.
 TEST(RtfTokens, ReaderAndExtractorReadTheSameText) {
     struct Case {
-        const char* body;
+        QByteArray body;
         QString text;
     } cases[] = {
         {"a\\par b", QStringLiteral("a\nb")},
@@ -94,12 +94,37 @@ TEST(RtfTokens, ReaderAndExtractorReadTheSameText) {
         {"{\\f4\\'82}\\'41", QStringLiteral("A")},
         {"\\u0 \\'00\\'07x", QStringLiteral("x")}, // no control characters in the text
         {"text}after the end", QStringLiteral("text")},
+        // A destination after formatting words of its group is still a destination.
+        {"Voir {\\b \\field{\\*\\fldinst{HYPERLINK \"http://x\"}}{\\fldrslt{le site}}} ici.",
+         QStringLiteral("Voir le site ici.")},
+        {"{\\b {\\*\\bkmkstart a}x{\\i \\info{\\title t}hidden}}", QStringLiteral("x")},
+        // Shapes: property groups are never text; a text box shows when no result does.
+        {"{\\shp{\\sp{\\sn fFilled}{\\sv 0}}{\\shpinst{\\shptxt Bonjour}}}",
+         QStringLiteral("Bonjour")},
+        {"{\\shp{\\*\\shpinst{\\sp{\\sn a}{\\sv 1}}{\\shptxt bo\\{te}}{\\shprslt repli}}",
+         QStringLiteral("repli")},
+        {"{\\shp{\\*\\shpinst{\\shptxt a{\\shp{\\*\\shpinst{\\shptxt b}}{\\shprslt c}}}}}",
+         QStringLiteral("ac")},
+        {"{\\*\\shpinst{\\shptxt hors forme}}{\\*\\do\\dobxcolumn{\\dptxbxtext dessin}}",
+         QStringLiteral("dessin")},
+        {"Avant{\\shp{\\*\\shpinst{\\shptxt Bo\\par te}}}apr\\'e8s{\\shp{\\shpinst{\\shptxt "
+         "bo\\'eete\\par}}}",
+         QStringLiteral("Avant\nBo\nte\naprès\nboîte")},
+        // Past the depth that keeps every property, destinations and hidden text still hide.
+        {QByteArray(600, '{') + "{\\*\\htmltag84 <SPAN>}texte" + QByteArray(600, '}'),
+         QStringLiteral("texte")},
+        {QByteArray(600, '{') + "{\\v cach\\'e9}{vu{\\*\\x y}{\\upr{a}{\\*\\ud b}}}{\\pict 41}" +
+             QByteArray(600, '}') + " fin",
+         QStringLiteral("vu fin")},
     };
     for (const Case& c : cases) {
         const QByteArray rtf = RtfWrap(c.body);
-        EXPECT_EQ(RtfToPlainText(rtf), c.text) << c.body;
-        EXPECT_EQ(ParagraphsSeen(rtf).join(u'\n'), c.text) << c.body;
-        EXPECT_EQ(RtfDocText(*RtfDoc(rtf)), c.text) << c.body;
+        const char* body = c.body.left(120).constData();
+        EXPECT_EQ(RtfToPlainText(rtf), c.text) << body;
+        EXPECT_EQ(ParagraphsSeen(rtf).join(u'\n'), c.text) << body;
+        QTextDocument doc;
+        EXPECT_TRUE(RtfRead(rtf, doc)) << body;
+        EXPECT_EQ(RtfDocText(doc), c.text) << body;
     }
 }
 
@@ -455,8 +480,11 @@ TEST(RtfRead, HostileInputIsReadAsFarAsPossible) {
         QString text; // expected document text (null: do not check)
         bool damaged;
     } cases[] = {
-        {"{\\rtf1 " + QByteArray(200000, '{') + "deep" + QByteArray(200000, '}') + "}",
-         QStringLiteral("deep"), true},
+        {"{\\rtf1 " + QByteArray(1000000, '{') + "{\\*\\htmltag deep}deep" +
+             QByteArray(1000000, '}') + "}",
+         QStringLiteral("deep"), false},
+        {"{\\rtf1 " + QByteArray(1000000, '{') + "deep", QStringLiteral("deep"), true},
+        {"{\\rtf1 " + QByteArray("{\\shp").repeated(100000), QString(), true},
         {"{\\rtf1 a\\bin999999999 abc}", QStringLiteral("a"), true},
         {"{\\rtf1 a\\bin-5 b}", QStringLiteral("ab"), false},
         {"{\\rtf1 tronqu\\'e9", QStringLiteral("tronqué"), true},
@@ -640,4 +668,77 @@ TEST(RtfFields, HyperlinkTargets) {
     for (const Case& c : cases)
         EXPECT_EQ(RtfHyperlinkTarget(QString::fromUtf8(c.instruction)), QString::fromUtf8(c.target))
             << c.instruction;
+}
+
+TEST(RtfRead, LinkAfterFormattingWordsIsKept) {
+    const QByteArray rtf =
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Times;}}\\pard Voir {\\b \\field{\\*\\fldinst{HYPERLINK "
+        "\"http://exemple.org/page\"}}{\\fldrslt{le site}}} ici.\\par}";
+    const auto doc = RtfDoc(rtf);
+    const QTextCharFormat f = formatAt(*doc, QStringLiteral("le site"));
+    EXPECT_EQ(f.anchorHref(), QStringLiteral("http://exemple.org/page"));
+    EXPECT_EQ(f.fontWeight(), QFont::Bold);
+    EXPECT_FALSE(formatAt(*doc, QStringLiteral(" ici")).isAnchor());
+    const auto again = RtfDoc(RtfWrite(*doc));
+    EXPECT_EQ(formatAt(*again, QStringLiteral("le site")).anchorHref(),
+              QStringLiteral("http://exemple.org/page"));
+}
+
+// Notes are numbered in the order they come and gathered, smaller, after a separator.
+TEST(RtfRead, FootnotesAndEndnotesFollowTheText) {
+    const QByteArray rtf = RtfWrap(
+        "\\fs24 Texte{\\super\\chftn}{\\footnote\\pard\\plain\\fs20{\\super\\chftn} Pied de "
+        "page.} suite\\par \\intbl Cellule{\\super\\chftn}{\\*\\footnote\\pard Sans marque{\\b  "
+        "gras}"
+        "\\par second paragraphe.}\\cell\\row \\pard Fin{\\super\\chftn}{\\footnote\\ftnalt\\pard"
+        "{\\super\\chftn} Note de fin.\\par}.\\par");
+    QTextDocument doc;
+    ASSERT_TRUE(RtfRead(rtf, doc));
+    EXPECT_EQ(RtfDocText(doc),
+              QStringLiteral("Texte1 suite\nCellule2\nFin3.\n\u2014\u2014\u2014\u2014"
+                             "\u2014\n1 Pied de page.\n2 Sans marque gras\n"
+                             "second paragraphe.\n3 Note de fin."));
+    const QTextBlock body = blockWith(doc, QStringLiteral("Texte"));
+    EXPECT_EQ(body.begin().fragment().text(), QStringLiteral("Texte"));
+    EXPECT_EQ((++body.begin()).fragment().charFormat().verticalAlignment(),
+              QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(formatAt(doc, QStringLiteral(" Pied")).fontPointSize(), 8.0);
+    EXPECT_EQ(formatAt(doc, QStringLiteral("Sans marque")).fontPointSize(), 9.5);
+    EXPECT_EQ(formatAt(doc, QStringLiteral(" gras")).fontWeight(), QFont::Bold);
+    EXPECT_FALSE(blockWith(doc, QStringLiteral("3 Note")).textList());
+    // The extractor reads a note where it stands.
+    EXPECT_TRUE(RtfToPlainText(rtf).startsWith(QStringLiteral("Texte Pied de page. suite\n")));
+    // Saving keeps the notes as text at the end.
+    EXPECT_EQ(RtfDocText(*RtfDoc(RtfWrite(doc))), RtfDocText(doc));
+}
+
+TEST(RtfRead, WordDocumentWithFootnotesAndAnEndnote) {
+    QTextDocument doc;
+    ASSERT_TRUE(RtfRead(RtfFixture(QStringLiteral("word_footnotes.rtf")), doc));
+    EXPECT_EQ(
+        RtfDocText(doc),
+        QStringLiteral("Première phrase1, puis la deuxième2.\nUne note de fin ici3.\n"
+                       "\u2014\u2014\u2014\u2014\u2014\n1 Première note, avec un mot en gras.\n"
+                       "2 Deuxième note.\n3 Note de fin."));
+    EXPECT_EQ(formatAt(doc, QStringLiteral(" Deuxième note.")).verticalAlignment(),
+              QTextCharFormat::AlignNormal);
+    EXPECT_EQ(formatAt(doc, QStringLiteral(" Deuxième note.")).fontPointSize(), 8.0);
+    EXPECT_EQ(formatAt(doc, QStringLiteral("gras")).fontWeight(), QFont::Bold);
+}
+
+// Far deeper than the full-state depth.
+TEST(RtfRead, OutlookHtmlMessageShowsItsTextOnly) {
+    const int paragraphs = 700;
+    const QByteArray rtf = RtfOutlookHtmlMessage(paragraphs);
+    QTextDocument doc;
+    EXPECT_TRUE(RtfRead(rtf, doc));
+    const QString text = RtfDocText(doc);
+    EXPECT_FALSE(text.contains(u'<')) << qPrintable(text.right(200));
+    EXPECT_EQ(doc.blockCount(), paragraphs);
+    const QTextBlock last = doc.lastBlock();
+    EXPECT_EQ(last.text(), QStringLiteral("Ligne %1 déjà lue").arg(paragraphs));
+    // Formatting is kept where groups keep their full state, and never leaks past them.
+    EXPECT_EQ(formatAt(doc, QStringLiteral("lue")).fontWeight(), QFont::Bold);
+    EXPECT_EQ(last.begin().fragment().charFormat().fontWeight(), QFont::Normal);
+    EXPECT_EQ(RtfToPlainText(rtf).count(u'<'), 0);
 }

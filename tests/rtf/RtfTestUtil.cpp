@@ -26,6 +26,27 @@ QByteArray RtfWrap(const QByteArray& body) {
            body + "}";
 }
 
+QByteArray RtfOutlookHtmlMessage(int paragraphs) {
+    QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\fromhtml1 \\fbidis \\deff0{\\fonttbl\r\n"
+        "{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fmodern Courier New;}}\r\n"
+        "{\\colortbl\\red0\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
+        "\\uc1\\pard\\plain\\deftab360 \\f0\\fs24 {\\*\\htmltag19 <html>}\r\n"
+        "{\\*\\htmltag34 <head>}{\\*\\htmltag241 <style>}"
+        "{\\*\\htmltag241 p \\{ margin: 0 \\}}{\\*\\htmltag249 </style>}"
+        "{\\*\\htmltag41 </head>}{\\*\\htmltag50 <body lang=FR>}\\htmlrtf {\\htmlrtf0 \r\n";
+    for (int i = 1; i <= paragraphs; ++i)
+        rtf += "{\\*\\htmltag64 <p class=MsoNormal>}\\htmlrtf {\\htmlrtf0 {\\*\\htmltag84 <SPAN "
+               "lang=EN-US>}\\htmlrtf {\\htmlrtf0 Ligne " +
+               QByteArray::number(i) +
+               " d\\'e9j\\'e0 {\\*\\htmltag84 <b>}\\htmlrtf {\\b \\htmlrtf0 lue\\htmlrtf }"
+               "\\htmlrtf0 {\\*\\htmltag92 </b>}{\\*\\htmltag92 </SPAN>}"
+               "{\\*\\htmltag72 </p>}\\htmlrtf\\par\\htmlrtf0\r\n";
+    rtf += "{\\*\\htmltag58 </body>}" + QByteArray("\\htmlrtf }").repeated(2 * paragraphs + 1) +
+           "{\\*\\htmltag27 </html>}}";
+    return rtf;
+}
+
 std::unique_ptr<QTextDocument> RtfDoc(const QByteArray& bytes) {
     auto doc = std::make_unique<QTextDocument>();
     RtfRead(bytes, *doc);
