@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
     g++ clang cmake ninja-build pkg-config
     qt6-base-dev qt6-l10n-tools qt6-translations-l10n
-    libzip-dev zlib1g-dev
+    libzip-dev zlib1g-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool fonts-dejavu-core imagemagick poppler-utils
     zip unzip
