@@ -56,6 +56,7 @@ struct TSearchHit;
 struct TSearchOptions;
 struct TLuNode;
 struct TMdpContext;
+struct TProtectResult;
 enum class TMdpAction;
 
 class TFrm_Main : public QMainWindow {
@@ -469,8 +470,9 @@ public:
     bool AskMdpPrintNotebook();
     // A notebook is open and shown (not only its password given).
     bool OpenNotebookShown() const;
-    // The shown note's file was switched to its other form: the editor writes there next.
-    void FollowShownNote();
+    // After a protection switch: the shown note's file may have taken its other form (the
+    // editor writes there next); the chapter and the protected-note marks follow R.
+    void FollowSwitchedNotes(const TProtectResult& r);
     void Dxb_MdpClick();
     void Dxb_GesPgPopup();
     void Dxb_CryptClick();

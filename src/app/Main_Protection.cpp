@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "GesMdp_Frm.h"
 #include "Main_Frm.h"
+#include "MdpDecisionDlg.h"
 #include "MdpGuard.h"
 #include "NameRules.h"
 #include "NoteEditor.h"
@@ -103,18 +104,8 @@ void TFrm_Main::RefreshProtectionCommands() {
 
 bool TFrm_Main::Authorise(TMdpAction action, const TMdpContext& context) {
     const TMdpDecision d = MdpGuard(action, context, MdpCode.IsDefined(), MdpScope.Value());
-    switch (d.Verdict) {
-    case TMdpVerdict::AskPassword:
-        return AskMdp(d.Message, d.Mode);
-    case TMdpVerdict::Confirm:
-        return ConfirmDlg(this, d.Message, 0, 0, mrNo);
-    case TMdpVerdict::Refuse:
-        MessageDlgLu(this, d.Message, dkWarning, mbOK, mrOk);
-        return false;
-    case TMdpVerdict::Proceed:
-        break;
-    }
-    return true;
+    return MdpDecisionAllows(
+        this, d, mrNo, [this](const QString& message, int mode) { return AskMdp(message, mode); });
 }
 
 bool TFrm_Main::AskMdpPrintNotebook() {
@@ -123,10 +114,14 @@ bool TFrm_Main::AskMdpPrintNotebook() {
                                                  .NotebookProtected = NotebookProtected});
 }
 
-void TFrm_Main::FollowShownNote() {
-    if (CurrentNoteFile.isEmpty() || QFileInfo::exists(CurrentNoteFile)) return;
-    const QString other = OtherFormPath(CurrentNoteFile);
-    if (!other.isEmpty() && QFileInfo::exists(other)) CurrentNoteFile = other;
+void TFrm_Main::FollowSwitchedNotes(const TProtectResult& r) {
+    if (!CurrentNoteFile.isEmpty() && !QFileInfo::exists(CurrentNoteFile)) {
+        const QString other = OtherFormPath(CurrentNoteFile);
+        if (!other.isEmpty() && QFileInfo::exists(other)) CurrentNoteFile = other;
+    }
+    if (!CurrentNoteFile.isEmpty()) CurrentChapter = r.Chapter;
+    ChapterHasCry = r.Flags.ChapterHasCry;
+    NotebookHasCry = r.Flags.NotebookHasCry;
 }
 
 // ---- password ------------------------------------------------------------------------------
@@ -162,10 +157,7 @@ void TFrm_Main::Dxb_CryptClick() {
     Tag = 0;
     const TProtectResult r =
         SwitchNoteProtection(Memd_BK, row, TNotebookRef::Named(CurrentNotebook), on);
-    FollowShownNote();
-    if (!CurrentNoteFile.isEmpty()) CurrentChapter = r.Chapter;
-    ChapterHasCry = r.Flags.ChapterHasCry;
-    NotebookHasCry = r.Flags.NotebookHasCry;
+    FollowSwitchedNotes(r);
     Tag = 1;
     Dbg_Bk->viewport()->update();
     RefreshCommands();
@@ -201,10 +193,7 @@ void TFrm_Main::SwitchChapterNotes(bool on) {
         r = SwitchChapterProtection(Memd_BK, chapter, TNotebookRef::Named(CurrentNotebook), on,
                                     recid);
     }
-    FollowShownNote();
-    if (!CurrentNoteFile.isEmpty()) CurrentChapter = r.Chapter;
-    ChapterHasCry = r.Flags.ChapterHasCry;
-    NotebookHasCry = r.Flags.NotebookHasCry;
+    FollowSwitchedNotes(r);
     Tag = 1;
     Dbg_Bk->viewport()->update();
     RefreshCommands();
@@ -261,10 +250,7 @@ void TFrm_Main::Dxb_SetBookProtClick() {
                                              QCoreApplication::processEvents();
                                              return GaugeProgress(this, gauge, i * 100 / n);
                                          });
-        FollowShownNote();
-        if (!CurrentNoteFile.isEmpty()) CurrentChapter = r.Chapter;
-        ChapterHasCry = r.Flags.ChapterHasCry;
-        NotebookHasCry = r.Flags.NotebookHasCry;
+        FollowSwitchedNotes(r);
         NotebookProtected = r.Protected;
         if (r.BaseCleared) DefNote = {};
         if (r.DefaultCleared) DefBase.clear();

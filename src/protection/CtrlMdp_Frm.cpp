@@ -99,22 +99,11 @@ void TFrm_CtrlMdp::buildWindow(const QString& message) {
     }
     main->addWidget(Pan_O);
 
-    auto* buttons = new QHBoxLayout;
-    Chp_Mask = new QCheckBox(text(ProtectionUiTexts::MaskEntry), this);
-    Chp_Mask->setObjectName(QStringLiteral("Chp_Mask"));
-    Chp_Mask->setChecked(true);
-    Nbt_Ok = new QPushButton(text(ProtectionUiTexts::Ok), this);
-    Nbt_Ok->setObjectName(QStringLiteral("Nbt_Ok"));
-    Button2 = new QPushButton(text(ProtectionUiTexts::Abandon), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    // Enter is the entry's own: it must never reach "Abandonner" or a stale Ok.
-    Nbt_Ok->setAutoDefault(false);
-    Button2->setAutoDefault(false);
-    buttons->addWidget(Chp_Mask);
-    buttons->addStretch(1);
-    buttons->addWidget(Nbt_Ok);
-    buttons->addWidget(Button2);
-    main->addLayout(buttons);
+    const TPasswordButtons buttons = NewPasswordButtons(this, text(ProtectionUiTexts::MaskEntry));
+    Chp_Mask = buttons.Mask;
+    Nbt_Ok = buttons.Ok;
+    Button2 = buttons.Cancel;
+    main->addLayout(buttons.Row);
 
     // One width in every mode, whichever duration is chosen (the chosen one is bold).
     for (QRadioButton* radio : {Chp_OneShot, Chp_Chap, Chp_Blok, Chp_Sess}) {
@@ -235,7 +224,8 @@ namespace {
 // What a scripted answer does to the dialog; true when it closes with Ok.
 bool scriptedAnswer(TFrm_CtrlMdp& form, const TDlgAnswer& answer) {
     if (answer.Kind != TAnswerKind::Text)
-        return ScriptedOk(answer, form.Nbt_Ok->text(), form.Button2->text()) && form.EntryMatches();
+        return AnswerConfirms(answer, form.Nbt_Ok->text(), form.Button2->text()) &&
+               form.EntryMatches();
     form.Chp_Mdp->setText(answer.Text);
     if (answer.Value > 0 && !form.ChooseScope(answer.Value - 1))
         TDialogResponder::Instance().Complain(

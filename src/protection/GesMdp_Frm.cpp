@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -56,22 +55,11 @@ TFrm_GesMdp::TFrm_GesMdp(QWidget* owner, bool passwordDefined)
     Lab_Differ->setPalette(red);
     main->addWidget(Lab_Differ);
 
-    auto* buttons = new QHBoxLayout;
-    Chp_Mask = new QCheckBox(text(MaskShort), this);
-    Chp_Mask->setObjectName(QStringLiteral("Chp_Mask"));
-    Chp_Mask->setChecked(true);
-    Nbt_Ok = new QPushButton(text(Ok), this);
-    Nbt_Ok->setObjectName(QStringLiteral("Nbt_Ok"));
-    Button2 = new QPushButton(text(Abandon), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    // Enter belongs to the entries: it must never reach a button by default.
-    Nbt_Ok->setAutoDefault(false);
-    Button2->setAutoDefault(false);
-    buttons->addWidget(Chp_Mask);
-    buttons->addStretch(1);
-    buttons->addWidget(Nbt_Ok);
-    buttons->addWidget(Button2);
-    main->addLayout(buttons);
+    const TPasswordButtons buttons = NewPasswordButtons(this, text(MaskShort));
+    Chp_Mask = buttons.Mask;
+    Nbt_Ok = buttons.Ok;
+    Button2 = buttons.Cancel;
+    main->addLayout(buttons.Row);
     setMinimumWidth(440);
     main->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -120,7 +108,7 @@ bool scriptedAnswer(TFrm_GesMdp& form, const TDlgAnswer& answer) {
         form.Chp_Mdp2->setText(answer.Text);
         return form.Nbt_OkClick();
     }
-    return ScriptedOk(answer, form.Nbt_Ok->text(), form.Button2->text()) && form.Nbt_OkClick();
+    return AnswerConfirms(answer, form.Nbt_Ok->text(), form.Button2->text()) && form.Nbt_OkClick();
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "PasswordWidgets.h"
 
-#include "DialogTypes.h"
+#include "ProtectionUi_Texts.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 QLineEdit* NewPasswordEntry(QWidget* parent, const QString& name) {
     auto* entry = new QLineEdit(parent);
@@ -16,25 +19,22 @@ QLineEdit* NewPasswordEntry(QWidget* parent, const QString& name) {
     return entry;
 }
 
-bool ScriptedOk(const TDlgAnswer& answer, const QString& ok, const QString& cancel) {
-    TDialogResponder& responder = TDialogResponder::Instance();
-    switch (answer.Kind) {
-    case TAnswerKind::Default:
-        return true;
-    case TAnswerKind::Text:
-    case TAnswerKind::Escape:
-    case TAnswerKind::Close:
-        return false;
-    case TAnswerKind::Click:
-        if (answer.Text == ok) return true;
-        if (answer.Text != cancel)
-            responder.Complain(QStringLiteral("no button \"%1\"").arg(answer.Text));
-        return false;
-    case TAnswerKind::Result:
-        if (answer.Value == mrOk) return true;
-        if (answer.Value != mrCancel)
-            responder.Complain(QStringLiteral("no button returns %1").arg(answer.Value));
-        return false;
-    }
-    return false;
+TPasswordButtons NewPasswordButtons(QWidget* parent, const QString& maskCaption) {
+    TPasswordButtons b;
+    b.Row = new QHBoxLayout;
+    b.Mask = new QCheckBox(maskCaption, parent);
+    b.Mask->setObjectName(QStringLiteral("Chp_Mask"));
+    b.Mask->setChecked(true);
+    b.Ok = new QPushButton(QString::fromUtf16(ProtectionUiTexts::Ok), parent);
+    b.Ok->setObjectName(QStringLiteral("Nbt_Ok"));
+    b.Cancel = new QPushButton(QString::fromUtf16(ProtectionUiTexts::Abandon), parent);
+    b.Cancel->setObjectName(QStringLiteral("Button2"));
+    // Enter belongs to the entries: it must never reach a button by default.
+    b.Ok->setAutoDefault(false);
+    b.Cancel->setAutoDefault(false);
+    b.Row->addWidget(b.Mask);
+    b.Row->addStretch(1);
+    b.Row->addWidget(b.Ok);
+    b.Row->addWidget(b.Cancel);
+    return b;
 }

@@ -1,17 +1,21 @@
 #pragma once
-// What the two password dialogs share: the masked entry, and the meaning of a scripted answer
-// for a dialog whose buttons are "Ok" and "Abandonner".
-#include "DialogResponder.h"
-
+// What the two password dialogs share: the masked entry and the row of buttons under it.
 #include <QString>
 
+class QCheckBox;
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // A password entry: Courier, masked with '*'.
 QLineEdit* NewPasswordEntry(QWidget* parent, const QString& name);
 
-// A scripted answer other than a typed text: true for Ok (Default, Click on Ok, Result mrOk),
-// false for "Abandonner", Escape or the close box. An answer that fits neither is listed in
-// the responder's problems and counts as "Abandonner".
-bool ScriptedOk(const TDlgAnswer& answer, const QString& ok, const QString& cancel);
+// The bottom row: the mask box (checked) on the left, "Ok" and "Abandonner" on the right.
+struct TPasswordButtons {
+    QHBoxLayout* Row = nullptr;
+    QCheckBox* Mask = nullptr;
+    QPushButton* Ok = nullptr;
+    QPushButton* Cancel = nullptr;
+};
+TPasswordButtons NewPasswordButtons(QWidget* parent, const QString& maskCaption);

@@ -4,6 +4,7 @@
 #include "CreaBase_Frm.h"
 #include "DialogResponder.h"
 #include "Dialogs.h"
+#include "MdpDecisionDlg.h"
 #include "MdpGuard.h"
 #include "MessageForm_Frm.h"
 #include "NameRules.h"
@@ -158,18 +159,9 @@ bool TFrm_GesBook::authorised(int action, const QString& name, bool switchOn) {
         TMdpAction(action),
         {.Name = name, .SwitchOn = switchOn, .NotebookProtected = true, .IsOpen = isOpen(name)},
         host_.PasswordDefined(), host_.PasswordScope());
-    switch (d.Verdict) {
-    case TMdpVerdict::AskPassword:
-        return host_.AskPassword(d.Message, d.Mode);
-    case TMdpVerdict::Confirm:
-        return ConfirmDlg(this, d.Message);
-    case TMdpVerdict::Refuse:
-        MessageDlgLu(this, d.Message, dkWarning, mbOK, mrOk);
-        return false;
-    case TMdpVerdict::Proceed:
-        break;
-    }
-    return true;
+    return MdpDecisionAllows(this, d, mrYes, [this](const QString& message, int mode) {
+        return host_.AskPassword(message, mode);
+    });
 }
 
 void TFrm_GesBook::showFailure(const QString& error) {
