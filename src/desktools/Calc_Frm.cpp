@@ -11,6 +11,7 @@
 #include "Glyphs.h"
 #include "InputWatch.h"
 #include "LuToolBox.h"
+#include "ToolWindow.h"
 #include "WindowUtils.h"
 
 #include <QAction>
@@ -310,10 +311,7 @@ void TFrm_Calc::hideEvent(QHideEvent* event) {
 
 // Minimising hides the calculator instead.
 void TFrm_Calc::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-        QMetaObject::invokeMethod(this, &TFrm_Calc::Nbt_ExitClick, Qt::QueuedConnection);
-    }
+    HideWhenMinimised(this, event, [this] { Nbt_ExitClick(); });
     QWidget::changeEvent(event);
 }
 

@@ -1,0 +1,13 @@
+#include "ToolWindow.h"
+
+#include <QEvent>
+#include <QMetaObject>
+#include <QWidget>
+
+void HideWhenMinimised(QWidget* window, const QEvent* event, const std::function<void()>& hide) {
+    if (event->type() != QEvent::WindowStateChange ||
+        !(window->windowState() & Qt::WindowMinimized))
+        return;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    QMetaObject::invokeMethod(window, hide, Qt::QueuedConnection);
+}
