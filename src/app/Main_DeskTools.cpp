@@ -118,8 +118,18 @@ bool TFrm_Main::SavePostit() {
     return !Frm_Postit || Frm_Postit->Save();
 }
 
+void TFrm_Main::RaiseDeskTools() {
+    for (QWidget* tool : {static_cast<QWidget*>(Frm_Postit), static_cast<QWidget*>(Frm_Calc),
+                          static_cast<QWidget*>(Frm_Clip)})
+        if (tool && tool->isVisible()) SetTopMost(tool, true);
+}
+
 void TFrm_Main::CloseDeskTools() {
-    // Written by the close request already; what fails here was reported there.
+    // The calculator keeps its place; the post-it was written by the close request, and
+    // what failed there was reported there.
+    if (Frm_Calc) Frm_Calc->close();
+    delete Frm_Calc;
+    Frm_Calc = nullptr;
     delete Frm_Postit;
     Frm_Postit = nullptr;
     if (Frm_Clip) Frm_Clip->History.SetActive(false);

@@ -383,6 +383,8 @@ public:
     bool SavePostit();
     // Closes and frees the desk tools at the close of the window.
     void CloseDeskTools();
+    // The visible desk tools above the other windows again (the window comes back).
+    void RaiseDeskTools();
     // --- search in notes (Main_Search.cpp) ------------------------------------------------
     QAction* Dxb_RechBk = nullptr;
     TFrm_Rech* Frm_Rech = nullptr; // created once, only hidden when closed

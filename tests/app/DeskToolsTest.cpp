@@ -1,6 +1,7 @@
 // The post-it and the clipboard history as the main window offers them: menu, bar, keys,
 // the copies between them and the note, and what is written when the program ends.
 #include "App_Texts.h"
+#include "CalcSettings.h"
 #include "Clip_Frm.h"
 #include "DesktoolsUi_Texts.h"
 #include "MainFixture.h"
@@ -201,5 +202,17 @@ TEST_F(DeskToolsTest, ClipboardHistoryRecordsFromTheStartAndCopiesIntoTheNote) {
     clip->Nbt_ToNote->click();
     EXPECT_FALSE(clip->isVisible());
     EXPECT_EQ(editorText(), QStringLiteral("texte un copie"));
+    EXPECT_TRUE(dialogsShown().isEmpty());
+}
+
+TEST_F(DeskToolsTest, ClosingTheWindowClosesTheOpenDeskTools) {
+    start();
+    main->Dxb_Calc->trigger();
+    main->Dxb_Clip->trigger();
+    main->Dxb_Postit->trigger();
+    ASSERT_TRUE(ReadCalcPlacement().isEmpty());
+    closeMain();
+    // The calculator was closed as the user closes it: its place is kept.
+    EXPECT_FALSE(ReadCalcPlacement().isEmpty());
     EXPECT_TRUE(dialogsShown().isEmpty());
 }
