@@ -67,10 +67,7 @@ void TFrm_Calc::restorePlacement(QWidget* owner) {
         return;
     }
     // First use: over the owner's top right corner.
-    if (owner) {
-        const QRect area = owner->window()->frameGeometry();
-        move(area.right() - width() - 40, area.top() + 80);
-    }
+    PlaceOverOwner(this, owner);
 }
 
 // ---- keys ------------------------------------------------------------------------------

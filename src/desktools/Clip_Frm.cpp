@@ -41,6 +41,7 @@ TFrm_Clip::TFrm_Clip(QWidget* owner) : QWidget(owner, Qt::Window) {
     setMinimumSize(kMinWidth, kMinHeight);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     createLayout();
+    PlaceOverOwner(this, owner);
     connect(&History, &TCustomClipboardHistory::OnChange, this, &TFrm_Clip::RefreshList);
     RefreshList();
 }

@@ -68,6 +68,7 @@ TFrm_Postit::TFrm_Postit(QWidget* owner) : QWidget(owner, Qt::Window) {
     column->addWidget(Chp_Postit, 1);
     column->addLayout(buttons);
     resize(kMinWidth + 60, kMinHeight + 60);
+    PlaceOverOwner(this, owner);
 
     Chp_Postit->ClearNote(font());
     if (QFileInfo::exists(FileName())) Chp_Postit->ReadNote(FileName());

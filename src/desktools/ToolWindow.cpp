@@ -11,3 +11,9 @@ void HideWhenMinimised(QWidget* window, const QEvent* event, const std::function
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     QMetaObject::invokeMethod(window, hide, Qt::QueuedConnection);
 }
+
+void PlaceOverOwner(QWidget* window, const QWidget* owner) {
+    if (!owner) return;
+    const QRect area = owner->window()->frameGeometry();
+    window->move(area.right() - window->width() - 40, area.top() + 80);
+}

@@ -9,3 +9,6 @@ class QWidget;
 // From a window's changeEvent: when Event minimised Window, the window is restored and Hide
 // runs once the event is done.
 void HideWhenMinimised(QWidget* window, const QEvent* event, const std::function<void()>& hide);
+
+// First place of a tool window: over the owner's top right corner (nothing without owner).
+void PlaceOverOwner(QWidget* window, const QWidget* owner);
