@@ -38,9 +38,9 @@ protected:
     TFrm_Postit* postit() const { return main->Frm_Postit; }
     QString postitText() const { return postit()->Chp_Postit->toPlainText(); }
     // F6 on the tree, answered with the choice of that caption.
-    void copyToPostit(const QString& choice) {
+    void copyToPostit(const QString& choice, QWidget* focus = nullptr) {
         dialogs->QueueClick(choice);
-        QTest::keyClick(main->Dbg_Bk, Qt::Key_F6);
+        QTest::keyClick(focus ? focus : main->Dbg_Bk, Qt::Key_F6);
     }
     static void typeInto(QWidget* w, const QString& text) {
         for (const QChar c : text)
@@ -89,7 +89,7 @@ TEST_F(DeskToolsTest, F6AppendsOrReplacesAndClosingWritesThePostit) {
     EXPECT_EQ(postit(), nullptr);
 
     copyToPostit(QStringLiteral("Ajouter"));
-    copyToPostit(QStringLiteral("Ajouter"));
+    copyToPostit(QStringLiteral("Ajouter"), main->Chp_Rtf);
     ASSERT_NE(postit(), nullptr);
     EXPECT_TRUE(postit()->isVisible());
     EXPECT_EQ(postitText(), QStringLiteral("texte untexte un"));

@@ -83,6 +83,14 @@ TEST_F(ClipWindowTest, CopiesAreListedNewestFirstAndShownWhole) {
     emit clip->Chp_Items->activated(3);
     EXPECT_TRUE(clip->Chp_Memo->toPlainText().isEmpty());
     EXPECT_FALSE(clip->Nbt_ToClip->isEnabled());
+
+    // F1: the guide (the long part of the background's hint); Escape hides the window.
+    QString help;
+    clip->ShowHelp = [&help](const QString& text, const QPoint&) { help = text; };
+    QTest::keyClick(clip.get(), Qt::Key_F1);
+    EXPECT_TRUE(help.startsWith(QStringLiteral("Tout texte copié"))) << help.toStdString();
+    QTest::keyClick(clip.get(), Qt::Key_Escape);
+    EXPECT_FALSE(clip->isVisible());
 }
 
 TEST_F(ClipWindowTest, CopyBackToTheClipboardMovesTheEntryWithoutANewOne) {
