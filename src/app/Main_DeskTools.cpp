@@ -1,6 +1,7 @@
 // The post-it and the clipboard history of the main window: their commands (menu "Outils",
 // note bar, notes menu, Alt+P, Alt+C, F6) and their end with the window.
 #include "App_Texts.h"
+#include "CalcIcons.h"
 #include "Calc_Frm.h"
 #include "Clip_Frm.h"
 #include "Dialogs.h"
@@ -14,7 +15,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
-#include <QStyle>
 #include <QToolBar>
 
 namespace T = AppTexts;
@@ -37,12 +37,12 @@ void InsertGroupBefore(QMenu* menu, QAction* before, QAction* item) {
 void TFrm_Main::createDeskCommands() {
     Dxb_Postit =
         newAction(QStringLiteral("Dxb_Postit"), Text(T::PostitItem), &TFrm_Main::Dxb_PostitClick);
-    Dxb_Postit->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    Dxb_Postit->setIcon(CalcIcon(TCalcIcon::Postit));
     Dxb_CopyToPostit = newAction(QStringLiteral("Dxb_CopyToPostit"), Text(T::CopyToPostitItem),
                                  &TFrm_Main::Dxb_CopyToPostitClick);
-    Dxb_CopyToPostit->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    Dxb_CopyToPostit->setIcon(CalcIcon(TCalcIcon::ToPostit));
     Dxb_Clip = newAction(QStringLiteral("Dxb_Clip"), Text(T::ClipItem), &TFrm_Main::Dxb_ClipClick);
-    Dxb_Clip->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    Dxb_Clip->setIcon(CalcIcon(TCalcIcon::Clipboard));
     // The history window exists from the start, hidden; it records once the window runs.
     Frm_Clip = new TFrm_Clip(this);
     Frm_Clip->InsertIntoNote = [this](const QString& text) {
