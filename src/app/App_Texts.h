@@ -258,4 +258,14 @@ inline constexpr char16_t WhatDoAllHint[] =
     u"automatiquement le même choix au prochain conflit rencontré";
 inline constexpr char16_t WhatDoCancelHint[] =
     u"Abandonner tous les enregistrements restant à effectuer ( ESC )";
+
+// The post-it and the clipboard history (Main_DeskTools.cpp).
+inline constexpr char16_t ClipItem[] = u"Historique du presse-papier  ( MAJ + C )";
+inline constexpr char16_t PostitItem[] = u"Postit  ( MAJ +P )";
+inline constexpr char16_t CopyToPostitItem[] =
+    u"Copier la note sélectionnée dans le Post-it ( F6 )";
+inline constexpr char16_t CopyToPostitAsk[] =
+    u"Copier tout le contenu de la note sélectionnée dans le Post-it\nQue souhaitez-vous faire "
+    u"?\n\n1. Remplacer le contenu actuel du Post-it\n2. Ajouter au contenu actuel du Post-it";
+inline constexpr char16_t CopyToPostitChoices[] = u"Remplacer,Ajouter,Abandonner";
 } // namespace AppTexts

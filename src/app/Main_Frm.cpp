@@ -14,6 +14,7 @@
 #include "NoteRescue.h"
 #include "NotebookList.h"
 #include "PathUtils.h"
+#include "Postit_Frm.h"
 #include "ProgramFolders.h"
 #include "RTabRuler.h"
 #include "Settings.h"
@@ -233,6 +234,7 @@ bool TFrm_Main::FormCloseQuery() {
         failed.append(IniFileName());
     if (!OrderFile.isEmpty() && Memd_BK.Active() && !SaveTableFile(Memd_BK, OrderFile))
         failed.append(OrderFile);
+    if (!SavePostit()) failed.append(TFrm_Postit::FileName());
     // Window placement.
     const bool placed =
         IniWriteString(Application, Geometry, QString::fromLatin1(saveGeometry().toBase64())) &&
@@ -280,6 +282,7 @@ void TFrm_Main::FormClose() {
     TFrm_Splash::Release();
     Tmr_UR->SetEnabled(false);
     if (FormHelp1) FormHelp1->close();
+    CloseDeskTools();
     delete ToolBox;
     ToolBox = nullptr;
     QCoreApplication::processEvents();
@@ -305,7 +308,10 @@ void TFrm_Main::Dxb_ExitClick() {
 void TFrm_Main::EndSession() {
     ending_ = true;
     // A long operation holding the window refuses the close: the typing is saved at least.
-    if (!close()) SaveCurrentNote();
+    if (!close()) {
+        SaveCurrentNote();
+        SavePostit();
+    }
 }
 
 void TFrm_Main::Dxb_KitClick() {

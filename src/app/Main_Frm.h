@@ -12,6 +12,7 @@
 //   Main_Commands.cpp   which commands are offered (RefreshCommands)
 //   Main_Editor.cpp     loading, saving and exporting the shown note, the editor's bar
 //   Main_Tools.cpp      the "Outils" menu: the calculator
+//   Main_DeskTools.cpp  the post-it and the clipboard history
 //   Main_Search.cpp     the search in notes: its command and the opening of a result
 //   Main_Format.cpp     formatting the shown note: its bar, context menu and keys
 //   Main_MenuKeys.cpp   Alt+letter on the menus, F10
@@ -43,6 +44,8 @@ class TMainStatusBar;
 class TPanelLu;
 class TdxDBGridLu;
 class TFrm_Calc;
+class TFrm_Postit;
+class TFrm_Clip;
 enum class TCalcToNote;
 class TrRuler;
 class QFontComboBox;
@@ -364,6 +367,25 @@ public:
     void Dxb_CalcClick();
     // The calculator's copy into the shown note.
     TCalcToNote CalcToNote(const QString& text);
+    // --- post-it and clipboard history (Main_DeskTools.cpp) ----------------------------
+    QAction* Dxb_Postit = nullptr;
+    QAction* Dxb_CopyToPostit = nullptr;
+    TFrm_Postit* Frm_Postit = nullptr; // created on first use, hidden when closed
+    QAction* Dxb_Clip = nullptr;
+    TFrm_Clip* Frm_Clip = nullptr; // created hidden with the window; records once started
+    void Dxb_ClipClick();
+    void createDeskCommands();
+    void RefreshDeskCommands();
+    void Dxb_PostitClick();
+    void Dxb_CopyToPostitClick();
+    // F6: the copy when a note is on screen; true when the key was used.
+    bool Dxb_CopyToPostitKey();
+    // Writes a changed post-it; false when it could not be written.
+    bool SavePostit();
+    // Closes and frees the desk tools at the close of the window.
+    void CloseDeskTools();
+    // The visible desk tools above the other windows again (the window comes back).
+    void RaiseDeskTools();
     // --- search in notes (Main_Search.cpp) ------------------------------------------------
     QAction* Dxb_RechBk = nullptr;
     TFrm_Rech* Frm_Rech = nullptr; // created once, only hidden when closed

@@ -156,6 +156,7 @@ void TFrm_Main::Tray_MainRestoreApp() {
         show();
     SetTopMost(this, Dxb_TopMost->isChecked());
     Tmr_UR->SetEnabled(true);
+    RaiseDeskTools();
 }
 
 void TFrm_Main::changeEvent(QEvent* event) {

@@ -1,5 +1,6 @@
-// The "Outils" menu and its commands: the calculator, reached from the menu, the tool bar
-// and Alt+K.
+// The "Outils" menu and its commands: the calculator, the post-it and the clipboard
+// history, reached from the menu, the tool bar and Alt+K, Alt+P, Alt+C (their handlers are
+// in Main_DeskTools.cpp).
 #include "App_Texts.h"
 #include "CalcIcons.h"
 #include "Calc_Frm.h"
@@ -35,20 +36,30 @@ void TFrm_Main::createToolCommands() {
     Dxb_Tools->setObjectName(QStringLiteral("Dxb_Tools"));
     Dxb_Tools->menuAction()->setObjectName(QStringLiteral("Dxb_Tools"));
     Main->insertMenu(ActionAfter(Main, Dxb_Files->menuAction()), Dxb_Tools);
+    createDeskCommands();
+    Dxb_Tools->addActions({Dxb_Clip, Dxb_Postit});
+    Dxb_Tools->addSeparator();
     Dxb_Tools->addAction(Dxb_Calc);
 
     // On the note bar, the tools follow the notebook's name, parted from it (the
     // separator after them is the bar's own).
     QAction* next = ActionAfter(Mnu_Pg, Dxb_Base2);
     Mnu_Pg->insertSeparator(next);
-    Mnu_Pg->insertAction(next, Dxb_Calc);
+    Mnu_Pg->insertActions(next, {Dxb_Calc, Dxb_Clip, Dxb_Postit});
 }
 
 bool TFrm_Main::ToolsKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (key == Qt::Key_F6 && modifiers == Qt::NoModifier) return Dxb_CopyToPostitKey();
     if (modifiers != Qt::AltModifier) return false;
     switch (key) {
     case Qt::Key_K:
         Dxb_CalcClick();
+        return true;
+    case Qt::Key_P:
+        Dxb_PostitClick();
+        return true;
+    case Qt::Key_C:
+        Dxb_ClipClick();
         return true;
     default:
         return false;

@@ -58,8 +58,10 @@ int main(int argc, char** argv) {
                              window->EndSession();
                              QCoreApplication::exit(0);
                          });
-        QObject::connect(&app, &QGuiApplication::commitDataRequest, window.get(),
-                         [&window] { window->SaveCurrentNote(); });
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, window.get(), [&window] {
+            window->SaveCurrentNote();
+            window->SavePostit();
+        });
         result = app.exec();
     } catch (const std::exception& e) {
         qCritical("Plumo: stopped by an unexpected exception: %s", e.what());

@@ -37,6 +37,59 @@ void DrawCalculator(QPainter& p) {
         }
 }
 
+const QColor kYellow(250, 232, 110);
+
+// A clipboard: board, clip and a few lines of text.
+void DrawClipboard(QPainter& p) {
+    p.setPen(Stroke(QColor(120, 80, 40), 1));
+    p.setBrush(QColor(196, 140, 80));
+    p.drawRoundedRect(QRectF(2.5, 1.5, 11, 14), 1.5, 1.5);
+    p.setBrush(kPaper);
+    p.setPen(Stroke(kInk, 0.8));
+    p.drawRect(QRectF(4, 4, 8, 10));
+    p.setBrush(QColor(150, 150, 150));
+    p.drawRoundedRect(QRectF(5.5, 0.5, 5, 3), 1, 1);
+    p.setPen(Stroke(kBlue, 1));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(5.5, 7 + 2.5 * i), QPointF(10.5, 7 + 2.5 * i));
+}
+
+// A yellow sticky note with its corner turned over; Small draws it in the lower right.
+void DrawPostit(QPainter& p, bool small) {
+    const QRectF r = small ? QRectF(6.5, 6.5, 9, 9) : QRectF(1.5, 1.5, 13, 13);
+    const qreal fold = small ? 3 : 4;
+    QPainterPath note;
+    note.moveTo(r.topLeft());
+    note.lineTo(r.topRight());
+    note.lineTo(r.right(), r.bottom() - fold);
+    note.lineTo(r.right() - fold, r.bottom());
+    note.lineTo(r.bottomLeft());
+    note.closeSubpath();
+    p.setPen(Stroke(QColor(170, 140, 30), 1));
+    p.setBrush(kYellow);
+    p.drawPath(note);
+    p.setBrush(kYellow.darker(125));
+    p.drawPolygon(QPolygonF({QPointF(r.right(), r.bottom() - fold),
+                             QPointF(r.right() - fold, r.bottom() - fold),
+                             QPointF(r.right() - fold, r.bottom())}));
+    if (small) return;
+    p.setPen(Stroke(kInk, 0.8));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(4, 5 + 2.5 * i), QPointF(11, 5 + 2.5 * i));
+}
+
+// A page of the note with an arrow into the post-it.
+void DrawToPostit(QPainter& p) {
+    p.setPen(Stroke(kInk, 0.8));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(0.5, 0.5, 8, 10));
+    DrawPostit(p, true);
+    p.setPen(Stroke(kRed, 1.4));
+    p.drawLine(QPointF(3, 4), QPointF(9, 10));
+    p.setBrush(kRed);
+    p.drawPolygon(QPolygonF({QPointF(10, 11), QPointF(9.5, 7.5), QPointF(6.5, 10.5)}));
+}
+
 void DrawStack(QPainter& p) {
     p.setPen(Stroke(kInk, 1));
     for (int i = 0; i < 4; ++i) {
@@ -141,6 +194,15 @@ QPixmap Draw(TCalcIcon which) {
         break;
     case TCalcIcon::Exit:
         DrawExit(p);
+        break;
+    case TCalcIcon::Clipboard:
+        DrawClipboard(p);
+        break;
+    case TCalcIcon::Postit:
+        DrawPostit(p, false);
+        break;
+    case TCalcIcon::ToPostit:
+        DrawToPostit(p);
         break;
     }
     return pixmap;

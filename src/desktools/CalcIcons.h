@@ -1,7 +1,7 @@
 #pragma once
-// The calculator's pictures, drawn in code in the manner of the program's other icons: the
-// operator keys, the stack keys, the window's own buttons and the calculator itself (the
-// main window's menu item and tool-bar button).
+// The desk tools' pictures, drawn in code in the manner of the program's other icons: the
+// calculator's operator keys, stack keys and own buttons, and the tools themselves (the
+// main window's menu items and tool-bar buttons).
 #include <QIcon>
 
 enum class TCalcIcon {
@@ -17,6 +17,9 @@ enum class TCalcIcon {
     ShowStack, // the register panel
     Menu,
     Exit,
+    Clipboard, // the clipboard history
+    Postit,    // the post-it
+    ToPostit,  // a note copied into the post-it
 };
 
 QIcon CalcIcon(TCalcIcon which);

@@ -11,6 +11,7 @@
 #include "Glyphs.h"
 #include "InputWatch.h"
 #include "LuToolBox.h"
+#include "ToolWindow.h"
 #include "WindowUtils.h"
 
 #include <QAction>
@@ -66,10 +67,7 @@ void TFrm_Calc::restorePlacement(QWidget* owner) {
         return;
     }
     // First use: over the owner's top right corner.
-    if (owner) {
-        const QRect area = owner->window()->frameGeometry();
-        move(area.right() - width() - 40, area.top() + 80);
-    }
+    PlaceOverOwner(this, owner);
 }
 
 // ---- keys ------------------------------------------------------------------------------
@@ -310,10 +308,7 @@ void TFrm_Calc::hideEvent(QHideEvent* event) {
 
 // Minimising hides the calculator instead.
 void TFrm_Calc::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-        QMetaObject::invokeMethod(this, &TFrm_Calc::Nbt_ExitClick, Qt::QueuedConnection);
-    }
+    HideWhenMinimised(this, event, [this] { Nbt_ExitClick(); });
     QWidget::changeEvent(event);
 }
 

@@ -77,7 +77,6 @@ bool TCustomClipboardHistory::SaveToFile(const QString& fileName) const {
 }
 
 bool TCustomClipboardHistory::LoadFromFile(const QString& fileName, QString* error) {
-    list_.clear();
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) {
         if (error) *error = FileMessage(DesktoolsTexts::HisOpenFailed, fileName);
@@ -90,10 +89,12 @@ bool TCustomClipboardHistory::LoadFromFile(const QString& fileName, QString* err
     }
     // Newest first; a text met twice keeps its newest place, as recording it again would.
     QSet<QString> seen;
+    QStringList loaded;
     for (qsizetype i = texts.size() - 1; i >= 0; --i) {
         if (seen.contains(texts[i])) continue;
         seen.insert(texts[i]);
-        list_.append(texts[i]);
+        loaded.append(texts[i]);
     }
+    list_ = std::move(loaded);
     return true;
 }

@@ -29,8 +29,8 @@ public:
 
     // History file (see HistoryFormat.h), written atomically; false on failure.
     [[nodiscard]] bool SaveToFile(const QString& fileName) const;
-    // Replaces the whole list. A file that cannot be read completely leaves the history
-    // empty and returns false with a French message in Error.
+    // Replaces the whole list. A file that cannot be read completely leaves the history as
+    // it was and returns false with a French message in Error.
     bool LoadFromFile(const QString& fileName, QString* error = nullptr);
 
     // The move-to-top rule applied to a text: nothing when it is already the newest entry,

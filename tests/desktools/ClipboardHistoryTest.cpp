@@ -104,7 +104,7 @@ TEST(ClipboardHistory, FileRoundTripKeepsOrderAndText) {
     EXPECT_EQ(loaded.Count(), 0);
 }
 
-TEST(ClipboardHistory, HostileFilesGiveAnEmptyHistoryAndAMessage) {
+TEST(ClipboardHistory, HostileFilesKeepTheHistoryAndGiveAMessage) {
     TestHome home;
     const struct {
         const char* name;
@@ -125,7 +125,7 @@ TEST(ClipboardHistory, HostileFilesGiveAnEmptyHistoryAndAMessage) {
         h.RecordText(QStringLiteral("avant"));
         QString error;
         EXPECT_FALSE(h.LoadFromFile(path, &error)) << c.name;
-        EXPECT_EQ(h.Count(), 0) << c.name;
+        EXPECT_EQ(Entries(h), QStringList{QStringLiteral("avant")}) << c.name;
         EXPECT_TRUE(error.contains(QStringLiteral("endommagé"))) << c.name;
         EXPECT_TRUE(error.contains(path)) << c.name;
     }
@@ -133,7 +133,7 @@ TEST(ClipboardHistory, HostileFilesGiveAnEmptyHistoryAndAMessage) {
     h.RecordText(QStringLiteral("avant"));
     QString error;
     EXPECT_FALSE(h.LoadFromFile(home.path(QStringLiteral("Datas/absent.his")), &error));
-    EXPECT_EQ(h.Count(), 0);
+    EXPECT_EQ(Entries(h), QStringList{QStringLiteral("avant")});
     EXPECT_TRUE(error.startsWith(QStringLiteral("Impossible d'ouvrir"))) << error.toStdString();
 
     // A hand-made file holding a text twice still gives one entry per text, newest on top.
