@@ -41,4 +41,5 @@ void TFrm_Main::RefreshCommands() {
     RefreshSearchCommands();
     RefreshProtectionCommands();
     RefreshBackupCommands();
+    RefreshPrintCommands();
 }

@@ -79,7 +79,8 @@ TEST_F(StoreCommandsTest, MenusHoldTheCommandsInTheirOrder) {
                              "Dxb_NotesUp Dxb_NotesDown"));
     EXPECT_EQ(names(main->Dxb_GesPg),
               QStringLiteral("Dxb_NewPage Dxb_INSPg | Dxb_RenamePage "
-                             "Dxb_ToNewBk Dxb_NoteToBk | Dxb_DelPage | Dxb_Crypt Dxb_Save"));
+                             "Dxb_ToNewBk Dxb_NoteToBk | Dxb_DelPage | Dxb_Crypt "
+                             "Dxb_PrintPg Dxb_Save"));
     EXPECT_TRUE(main->Dxb_GesBk->menuAction()->isVisible());
     EXPECT_TRUE(main->Dxb_RenamePage->isVisible());
     EXPECT_TRUE(main->Mnu_bk->isVisible());
