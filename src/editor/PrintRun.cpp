@@ -25,29 +25,26 @@ bool IsPdfChoice(const QStringList& choices, int index) {
 TPrintRun::TPrintRun(const QString& printer, const QString& pdfFile, const TPrintOptions& options)
     : printer_(printer), pdfFile_(pdfFile), options_(options), file_(pdfFile) {
     if (pdfFile_.isEmpty()) return;
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        error_ = file_.errorString();
+    // Opened now, so that a folder that cannot take the file is told before printing.
+    if (!file_.Open()) {
+        error_ = file_.ErrorString();
         return;
     }
-    pdf_ = std::make_unique<QPdfWriter>(&file_);
+    pdfBytes_.open(QIODevice::WriteOnly);
+    pdf_ = std::make_unique<QPdfWriter>(&pdfBytes_);
     pdf_->setCreator(QStringLiteral("Plumo"));
     pdf_->setTitle(QFileInfo(pdfFile_).completeBaseName());
     pdfPrinter_ = std::make_unique<TNotePrinter>(*pdf_, options_);
 }
 
-TPrintRun::~TPrintRun() {
-    if (!finished_) {
-        pdfPrinter_.reset();
-        file_.cancelWriting();
-    }
-}
+// An unfinished run leaves no file: TAtomicFile drops what it did not commit.
+TPrintRun::~TPrintRun() = default;
 
 bool TPrintRun::PrintNote(const QTextDocument& doc, const TPrintHeader& header) {
     if (!error_.isEmpty()) return false;
     int pages = 0;
     if (IsPdf()) {
         pages = pdfPrinter_->PrintNote(doc, header);
-        if (pages > 0 && file_.error() != QFileDevice::NoError) error_ = file_.errorString();
     } else {
         QPrinter printer(QPrinterInfo::printerInfo(printer_), QPrinter::HighResolution);
         printer.setFullPage(true);
@@ -70,12 +67,12 @@ bool TPrintRun::Finish() {
     const bool ended = pdfPrinter_ && pdfPrinter_->Finish();
     pdfPrinter_.reset();
     pdf_.reset();
-    if (!error_.isEmpty() || notes_ == 0 || !ended || file_.error() != QFileDevice::NoError) {
-        if (error_.isEmpty() && notes_ > 0) error_ = file_.errorString();
-        file_.cancelWriting();
-        return error_.isEmpty();
+    if (!error_.isEmpty() || notes_ == 0) return error_.isEmpty();
+    if (!ended) {
+        error_ = printer_;
+        return false;
     }
-    pdfWritten_ = file_.commit();
-    if (!pdfWritten_) error_ = file_.errorString();
+    pdfWritten_ = file_.Write(pdfBytes_.data()) && file_.Commit();
+    if (!pdfWritten_) error_ = file_.ErrorString();
     return pdfWritten_;
 }

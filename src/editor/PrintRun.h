@@ -7,12 +7,14 @@
 //     if (!run.Finish()) show run.Error();
 //
 // A printer receives one job per note, titled with the note's name. A PDF file receives one
-// document holding every note, each from a new page; it is written beside its old version
-// and put in place by Finish only when it holds a page, so that an interrupted or failed
-// run leaves either a complete file or the old one.
+// document holding every note, each from a new page; the document is made in memory and
+// written whole by Finish (beside the old file, then renamed over it) only when it holds a
+// page, so that an interrupted or failed run leaves either a complete file or the old one.
 #include "NotePrint.h"
 
-#include <QSaveFile>
+#include "AtomicFile.h"
+
+#include <QBuffer>
 #include <QStringList>
 #include <memory>
 
@@ -51,7 +53,8 @@ private:
     QString printer_;
     QString pdfFile_;
     TPrintOptions options_;
-    QSaveFile file_;
+    TAtomicFile file_;
+    QBuffer pdfBytes_;
     std::unique_ptr<QPdfWriter> pdf_;
     std::unique_ptr<TNotePrinter> pdfPrinter_;
     int notes_ = 0;

@@ -8,9 +8,11 @@
 #include "MessageForm_Frm.h"
 #include "NoteEditor.h"
 #include "PdfProbe.h"
+#include "Tmpfs.h"
 #include "dxDBGridLu.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QProgressBar>
@@ -218,16 +220,33 @@ TEST_F(PrintCommandsTest, InterruptedNotebookPrintLeavesAWholePdfOrNoneAndSaysWh
     }
 }
 
-TEST_F(PrintCommandsTest, PdfThatCannotBeWrittenIsTold) {
-    MakeNotebook(home, QStringLiteral("Alpha"), {{"A", "Un", "texte un"}});
+TEST_F(PrintCommandsTest, PdfThatCannotBeWrittenIsToldAndTheOldFileStays) {
+    MakeNotebook(home, QStringLiteral("Alpha"),
+                 {{"A", "Un", QStringLiteral("du texte ").repeated(3000)}});
     startOn(QStringLiteral("Alpha"));
+    const auto printAndCheck = [&] {
+        queuePdf();
+        choose(main->Dxb_GesPg, main->Dxb_PrintPg);
+        EXPECT_EQ(dialogs->Last().Kind, QStringLiteral("DLGMESS"));
+        EXPECT_TRUE(dialogs->Last().Text.startsWith(u"Le fichier PDF \" "))
+            << dialogs->Last().Text.toStdString();
+        dialogsShown();
+    };
     pdf = home.path(QStringLiteral("absent/sortie.pdf"));
-    queuePdf();
-    choose(main->Dxb_GesPg, main->Dxb_PrintPg);
-    EXPECT_EQ(dialogs->Last().Kind, QStringLiteral("DLGMESS"));
-    EXPECT_TRUE(dialogs->Last().Text.startsWith(u"Le fichier PDF \" "))
-        << dialogs->Last().Text.toStdString();
+    printAndCheck();
     EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    const QString dir = home.path(QStringLiteral("disque"));
+    TTmpfs disk(dir, "64k");
+    SKIP_UNLESS_MOUNTED(disk);
+    pdf = dir + QStringLiteral("/sortie.pdf");
+    const QByteArray old("%PDF ancien");
+    home.writeFile(QStringLiteral("disque/sortie.pdf"), old);
+    ASSERT_TRUE(disk.FillLeaving(4096));
+    printAndCheck();
+    EXPECT_EQ(TestHome::readFile(pdf), old);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"remplissage", "sortie.pdf"}));
 }
 
 TEST_F(PrintCommandsTest, CommandsSitInTheirMenusWithTheirTexts) {
