@@ -257,4 +257,13 @@ TEST_F(PrintCommandsTest, CommandsSitInTheirMenusWithTheirTexts) {
     EXPECT_TRUE(main->Pop_Pg->actions().contains(main->Dxb_PrintPg));
     EXPECT_TRUE(main->Pop_NoBtn2->actions().contains(main->Dxb_PrintBook));
     EXPECT_EQ(main->Dxb_PrintPg->text(), u"Imprimer la note sélectionnée ( CTRL  + P )");
+    EXPECT_EQ(main->Dxb_PrintBook->text(), u"Imprimer toutes les notes du bloc-notes sélectionné");
+
+    // Not for the user manual.
+    closeMain();
+    MakeNotebook(home, QStringLiteral("User Manual"), {{"Aide", "Début", "bienvenue"}});
+    startOn(QStringLiteral("User Manual"));
+    emit main->Dxb_Files->aboutToShow();
+    EXPECT_FALSE(main->Dxb_PrintBook->isVisible());
+    EXPECT_TRUE(main->Dxb_PrintPg->isEnabled());
 }
