@@ -139,6 +139,8 @@ TEST_F(PrintCommandsTest, NotebookWithAProtectedNoteGivesOnePdfOfEveryNote) {
     EXPECT_EQ(dialogs->Shown().value(3).Text,
               QStringLiteral("Confirmez l'impression des 5 notes\ndu bloc-notes \" Alpha \"\n\n"
                              "( Attention : auminum 5 pages vont être imprimées )"));
+    EXPECT_TRUE(dialogs->Shown().value(4).Text.startsWith(
+        QStringLiteral("Impression du bloc-notes \" Alpha \"")));
     EXPECT_EQ(dialogsShown(), QStringList({QStringLiteral("TFrm_CtrlMdp"), PrintDialog, PdfDialog,
                                            QStringLiteral("DLGMESS"), QStringLiteral("DLGGAUGE")}));
 
