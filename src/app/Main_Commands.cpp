@@ -42,4 +42,5 @@ void TFrm_Main::RefreshCommands() {
     RefreshProtectionCommands();
     RefreshBackupCommands();
     RefreshDeskCommands();
+    RefreshPrintCommands();
 }

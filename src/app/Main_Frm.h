@@ -22,6 +22,7 @@
 #include "MdpCode.h"
 #include "MdpScope.h"
 #include "MemTable.h"
+#include "NotePrint.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -61,6 +62,7 @@ struct TLuNode;
 struct TMdpContext;
 struct TProtectResult;
 enum class TMdpAction;
+class TPrintRun;
 
 class TFrm_Main : public QMainWindow {
     Q_OBJECT
@@ -519,6 +521,23 @@ public:
     void BackupTo(const QString& kind);
     // Extracts the archive behind the progress window, then shows what it restored.
     void RestoreArchiveFile(const QString& path, int type);
+
+    // --- printing (Main_Print.cpp) --------------------------------------------------------
+    QAction* Dxb_PrintPg = nullptr;
+    QAction* Dxb_PrintBook = nullptr;
+    TPrintOptions PrintOptions; // section `PRINT`, read at start-up
+    void createPrintCommands();
+    void RefreshPrintCommands();
+    void Dxb_PrintPgClick();
+    void Dxb_PrintBookClick();
+    // The print dialog, then the PDF file when the PDF entry was chosen; false when cancelled.
+    bool AskPrintTarget(bool notebook, const QString& name, QString& printer, QString& pdfFile);
+    // Reads a note file into Chp_Work and prints it; false when it was not printed.
+    bool PrintNoteFile(TPrintRun& run, const QString& file);
+    // Ends the run and tells what went wrong, or what an interruption left.
+    void ReportPrintEnd(TPrintRun& run, bool interrupted);
+    // Every note file of the open notebook in the tree's order.
+    QStringList NotesInTreeOrder() const;
 
 signals:
     // The start-up timer has run: the first note is shown.

@@ -70,4 +70,42 @@ inline constexpr char16_t ReplaceAll[] = u"Remplacer tout";
 inline constexpr char16_t FindClose[] = u"Fermer";
 inline constexpr char16_t FindNotFound[] = u"\" §0 \" n'a pas été trouvé dans la note";
 inline constexpr char16_t ReplacedCount[] = u"Remplacements effectués : §0";
+// Printing a note or the notes of a notebook.
+inline constexpr char16_t PrintNoteCaption[] = u" Imprimer  \"§0\"";
+inline constexpr char16_t PrintBookCaption[] = u"Imprimer les notes de \" §0 \"";
+inline constexpr char16_t PrintPrinter[] = u"Imprimante";
+inline constexpr char16_t PrintPortrait[] = u"Impression en mode portrait";
+inline constexpr char16_t PrintLandscape[] = u"Impression en mode paysage";
+inline constexpr char16_t PrintTitle[] = u"Imprimer le mom de la note dans l'entête";
+inline constexpr char16_t PrintPage[] = u"Imprimer le numéro de age dans le pied de page";
+inline constexpr char16_t PrintDate[] = u"Imprimer la date d'impression dans le pied de page";
+inline constexpr char16_t PrintOk[] = u"Ok";
+inline constexpr char16_t PrintCancel[] = u"Abandonner";
+inline constexpr char16_t PrintTop[] =
+    u"A l'impression le texte est toujours formaté sur la largeur du papier. \nLe retrait "
+    u"éventuellement défini à droite du texte n'est pas pris en compte lors de l'impression. Il "
+    u"ne concerne que l'affichage à l'écran.";
+// The printer list's entry that writes a PDF file, and its file question.
+inline constexpr char16_t PrintPdfEntry[] = u"PDF";
+inline constexpr char16_t PrintPdfTitle[] = u" Imprimer dans un fichier PDF";
+inline constexpr char16_t PrintPdfFilter[] = u"Fichiers PDF (*.pdf)";
+inline constexpr char16_t PrintPdfExtension[] = u"pdf";
+inline constexpr char16_t PrintNoteCommand[] = u"Imprimer la note sélectionnée ( CTRL  + P )";
+inline constexpr char16_t PrintBookCommand[] =
+    u"Imprimer toutes les notes du bloc-notes sélectionné";
+inline constexpr char16_t PrintBookConfirm[] =
+    u"Confirmez l'impression des §0 notes\ndu bloc-notes \" §1 \"\n\n( Attention : auminum §2 "
+    u"pages vont être imprimées )";
+inline constexpr char16_t PrintBookProgress[] = u"Impression du bloc-notes \" §0 \"";
+inline constexpr char16_t PrintFailed[] = u"L'impression sur \" §0 \" n'a pas pu être faite.";
+inline constexpr char16_t PrintPdfFailed[] =
+    u"Le fichier PDF \" §0 \" n'a pas pu être écrit :\nle fichier précédent, s'il existait, "
+    u"reste inchangé.\n\n§1";
+inline constexpr char16_t PrintNoteUnread[] = u"La note \" §0 \" n'a pas pu être lue.";
+inline constexpr char16_t PrintInterruptedPdf[] =
+    u"Impression interrompue.\nLe fichier PDF \" §0 \" contient les §1 premières notes.";
+inline constexpr char16_t PrintInterruptedNoPdf[] =
+    u"Impression interrompue.\nAucune note n'a été imprimée : aucun fichier PDF n'a été écrit.";
+inline constexpr char16_t PrintInterrupted[] =
+    u"Impression interrompue.\nLes §0 premières notes ont été imprimées.";
 } // namespace EditorTexts

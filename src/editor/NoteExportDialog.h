@@ -16,3 +16,15 @@ class QWidget;
 
 // The chosen file, empty when cancelled.
 QString AskNoteExportFile(QWidget* owner, const QString& page);
+
+// Any save-file question, answered the same way (Kind names it for the scripted responder):
+// Proposed is the file offered, Extension (without the dot) is added to a name without one.
+// Nothing is remembered.
+struct TSaveFileQuestion {
+    QString Kind;
+    QString Title;
+    QString Proposed;
+    QString Filter;
+    QString Extension;
+};
+QString AskSaveFileName(QWidget* owner, const TSaveFileQuestion& question);

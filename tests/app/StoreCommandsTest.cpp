@@ -80,7 +80,7 @@ TEST_F(StoreCommandsTest, MenusHoldTheCommandsInTheirOrder) {
     EXPECT_EQ(names(main->Dxb_GesPg),
               QStringLiteral("Dxb_NewPage Dxb_INSPg | Dxb_RenamePage "
                              "Dxb_ToNewBk Dxb_NoteToBk | Dxb_CopyToPostit | Dxb_DelPage | "
-                             "Dxb_Crypt Dxb_Save"));
+                             "Dxb_Crypt Dxb_PrintPg Dxb_Save"));
     EXPECT_TRUE(main->Dxb_GesBk->menuAction()->isVisible());
     EXPECT_TRUE(main->Dxb_RenamePage->isVisible());
     EXPECT_TRUE(main->Mnu_bk->isVisible());
