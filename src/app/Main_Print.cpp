@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QShortcut>
+#include <QToolBar>
 #include <QStandardPaths>
 
 namespace T = EditorTexts;
@@ -49,6 +50,7 @@ void TFrm_Main::createPrintCommands() {
     // "Notes": after the protection switch, before the export.
     for (QMenu* menu : {Dxb_GesPg, Pop_Pg})
         menu->insertAction(Dxb_Save, Dxb_PrintPg);
+    Mnu_Pg->insertAction(Dxb_Save, Dxb_PrintPg);
     for (QMenu* menu : {Dxb_Files, Pop_NoBtn2}) {
         menu->insertAction(Dxb_StartEnd, Dxb_PrintBook);
         menu->insertSeparator(Dxb_StartEnd);
@@ -61,6 +63,7 @@ void TFrm_Main::createPrintCommands() {
 
 void TFrm_Main::RefreshPrintCommands() {
     Dxb_PrintPg->setEnabled(!CurrentNoteFile.isEmpty());
+    Dxb_PrintPg->setVisible(!CurrentNoteFile.isEmpty());
     const bool book = OpenNotebookShown() && !IsUserManual(CurrentNotebook);
     Dxb_PrintBook->setVisible(book);
     Dxb_PrintBook->setEnabled(book && TreeHasRows());

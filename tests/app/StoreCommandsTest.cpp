@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -77,6 +78,14 @@ TEST_F(StoreCommandsTest, MenusHoldTheCommandsInTheirOrder) {
                              "Dxb_RenameBook Dxb_DelBook | Dxb_RechBk | Dxb_MdpChap Dxb_UnMdpChap | "
                              "Dxb_MoveToBK | "
                              "Dxb_NotesUp Dxb_NotesDown"));
+    // The note bar, without its separators.
+    QStringList bar;
+    for (QAction* a : main->Mnu_Pg->actions())
+        if (!a->isSeparator()) bar << a->objectName();
+    EXPECT_EQ(bar.join(u' '), QStringLiteral("Dxb_Base2 Dxb_Calc Dxb_Clip Dxb_Postit Dxb_RechBk "
+                                             "Dxb_NewBK Dxb_RenameBook Dxb_NewPage Dxb_RenamePage "
+                                             "Dxb_DelPage Dxb_CopyToPostit Dxb_PrintPg Dxb_Save "
+                                             "Dxb_Page"));
     EXPECT_EQ(names(main->Dxb_GesPg),
               QStringLiteral("Dxb_NewPage Dxb_INSPg | Dxb_RenamePage "
                              "Dxb_ToNewBk Dxb_NoteToBk | Dxb_CopyToPostit | Dxb_DelPage | "
