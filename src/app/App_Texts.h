@@ -258,4 +258,15 @@ inline constexpr char16_t WhatDoAllHint[] =
     u"automatiquement le même choix au prochain conflit rencontré";
 inline constexpr char16_t WhatDoCancelHint[] =
     u"Abandonner tous les enregistrements restant à effectuer ( ESC )";
+// The About box.
+inline constexpr char16_t About[] = u"A propos de Plumo...";
+inline constexpr char16_t AboutCaption[] = u"A propos...";
+inline constexpr char16_t AboutTitle[] = u"Plumo";
+inline constexpr char16_t AboutDescription[] = u"Gestion et édition de bloc-notes...";
+inline constexpr char16_t AboutVersion[] = u"Version §0";
+inline constexpr char16_t AboutSend[] = u"Me contacter par mail";
+inline constexpr char16_t AboutSite[] = u"Site internet de Plumo";
+inline constexpr char16_t AboutForum[] = u"Forum de Plumo";
+inline constexpr char16_t AboutDownload[] = u"Télécharger la dernière version";
+inline constexpr char16_t AboutOk[] = u"OK";
 } // namespace AppTexts

@@ -496,6 +496,17 @@ public:
     // Extracts the archive behind the progress window, then shows what it restored.
     void RestoreArchiveFile(const QString& path, int type);
 
+    // --- About box, archived notebooks, backup folder (Main_Archives.cpp) ----------------
+    QAction* Dxb_About = nullptr;
+    QAction* Dxb_Desarch = nullptr;
+    QAction* Dxb_SaveDir = nullptr;
+    void createArchiveCommands();
+    void Dxb_AboutClick();
+    // The menu "Sauvegarde && Restauration" shows the archives' item only while one exists.
+    void Dxb_SauvegardesPopup();
+    void Dxb_DesarchClick();
+    void Dxb_SaveDirClick();
+
 signals:
     // The start-up timer has run: the first note is shown.
     void StartupFinished();

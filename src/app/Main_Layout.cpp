@@ -142,6 +142,7 @@ void TFrm_Main::createLayout() {
     createFormatBar();
     createProtectionCommands();
     createBackupCommands();
+    createArchiveCommands();
     row->addWidget(Pan_Bk);
     row->addWidget(Pan_Base, 1);
 

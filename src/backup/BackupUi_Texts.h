@@ -40,4 +40,21 @@ inline constexpr char16_t CannotDeleteBackup[] =
 // Picking an archive on disk.
 inline constexpr char16_t PickTitle[] = u"Sélectionner le fichier à restaurer...";
 inline constexpr char16_t PickFilter[] = u"Fichier de sauvegarde *.hzp (*.hzp)";
+
+// The archived-notebook list.
+inline constexpr char16_t Desarch[] = u"Désarchivage et gestion des blocs-notes archivés";
+inline constexpr char16_t DesarchCaption[] = u"Liste des blocs-notes archivés...";
+inline constexpr char16_t ColumnArchive[] = u"Fichiers d'archivage";
+inline constexpr char16_t ColumnArchiveDate[] = u"Date d'archivage";
+inline constexpr char16_t DeleteArchive[] = u"Supprimer le fichier d'archivage sélectionné";
+inline constexpr char16_t Unarchive[] = u"Désarchiver";
+inline constexpr char16_t UnarchiveHint[] =
+    u"Quitter en validant le désarchivage du bloc-notes sélectionné ( idem double clic sur la "
+    u"ligne )";
+inline constexpr char16_t CannotDeleteArchive[] =
+    u"Le fichier d'archivage n'a pas pu être mis dans la poubelle...\n\" §0 \"";
+inline constexpr char16_t UnarchiveOverLive[] =
+    u"Un bloc-notes \"§0\" existe déjà dans la base...\nLe désarchivage remplacera ses "
+    u"fichiers par ceux de l'archive et y ajoutera les notes archivées\n\nConfirmez-vous le "
+    u"désarchivage ?";
 } // namespace BackupUiTexts
