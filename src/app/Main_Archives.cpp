@@ -1,5 +1,5 @@
-// The About box and the archived notebooks: the items of the menus "A Propos" and
-// "Sauvegarde && Restauration" that open them.
+// The About box, the archived notebooks and the backup folder: the items of the menus
+// "A Propos", "Sauvegarde && Restauration" and "Paramétrage" that open them.
 #include "About_Frm.h"
 #include "App_Texts.h"
 #include "Archiving.h"
@@ -9,7 +9,9 @@
 #include "Desarch_Frm.h"
 #include "DialogTypes.h"
 #include "Dialogs.h"
+#include "DirectoryDlg_Frm.h"
 #include "Main_Frm.h"
+#include "NotebookSettings.h"
 #include "StoreLayout.h"
 #include "TextUtils.h"
 #include "ZipArchive.h"
@@ -39,6 +41,12 @@ void TFrm_Main::createArchiveCommands() {
     Dxb_Sauvegardes->insertSeparator(repair);
     Dxb_Desarch->setVisible(AnyNotebookArchive());
     connect(Dxb_Sauvegardes, &QMenu::aboutToShow, this, &TFrm_Main::Dxb_SauvegardesPopup);
+
+    Dxb_SaveDir = newAction(QStringLiteral("Dxb_SaveDir"), Text(BackupUiTexts::SaveDir),
+                            &TFrm_Main::Dxb_SaveDirClick);
+    // Its own group, before the display options.
+    Dxb_Param->insertAction(Dxb_Bulles, Dxb_SaveDir);
+    Dxb_Param->insertSeparator(Dxb_Bulles);
 }
 
 void TFrm_Main::Dxb_AboutClick() {
@@ -67,4 +75,17 @@ void TFrm_Main::Dxb_DesarchClick() {
         !ConfirmDlg(this, FormatParams(Text(BackupUiTexts::UnarchiveOverLive), name), 0, 0, mrNo))
         return;
     RestoreArchiveFile(path, 0);
+}
+
+void TFrm_Main::Dxb_SaveDirClick() {
+    if (Tag == 0) return;
+    SaveCurrentNote();
+    QString folder = BackupFolder();
+    if (!ChooseFolder(this, folder, QString(), QStringLiteral("GLOBAL"))) return;
+    // A backup folder inside the base would be listed as a notebook or back itself up.
+    if (BackupFolderInsideBase(folder)) {
+        MessageDlgLu(this, Text(BackupTexts::BackupDirInsideBase), dkWarning, mbOK, mrOk);
+        return;
+    }
+    CheckSettingsWritten(this, SetBackupFolder(folder));
 }

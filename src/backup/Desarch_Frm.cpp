@@ -42,13 +42,6 @@ QString FrenchDate(const QString& stored) {
         .toString(QDateTime::fromString(stored, Qt::ISODate),
                   QStringLiteral("dddd  dd MMMM yyyy  hh:mm:ss"));
 }
-
-QPushButton* NewButton(QWidget* parent, const QString& name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 TFrm_Desarch::TFrm_Desarch(QWidget* owner, const QList<TArchiveRow>& rows)
@@ -85,19 +78,14 @@ TFrm_Desarch::TFrm_Desarch(QWidget* owner, const QList<TArchiveRow>& rows)
     connect(Dbg_R, &QAbstractItemView::doubleClicked, this, &TFrm_Desarch::Nbt_OkClick);
     column->addWidget(Dbg_R, 1);
 
-    auto* buttons = new QHBoxLayout();
-    Nbt_Del = NewButton(this, QStringLiteral("Nbt_Del"), Text(T::DeleteArchive));
-    buttons->addWidget(Nbt_Del);
-    buttons->addStretch(1);
-    Nbt_Ok = NewButton(this, QStringLiteral("Nbt_Ok"), Text(T::Unarchive));
+    QHBoxLayout* buttons = AddOkCancelRow(this, column, Nbt_Ok, Button2, Text(T::Unarchive));
     SetHintLu(Nbt_Ok, Text(T::UnarchiveHint));
-    Button2 = NewButton(this, QStringLiteral("Button2"), Text(T::Cancel));
-    buttons->addWidget(Nbt_Ok);
-    buttons->addWidget(Button2);
-    column->addLayout(buttons);
+    Nbt_Del = new QPushButton(Text(T::DeleteArchive), this);
+    Nbt_Del->setObjectName(QStringLiteral("Nbt_Del"));
+    Nbt_Del->setAutoDefault(false);
+    buttons->insertWidget(0, Nbt_Del);
     connect(Nbt_Del, &QPushButton::clicked, this, &TFrm_Desarch::Nbt_DelClick);
     connect(Nbt_Ok, &QPushButton::clicked, this, &TFrm_Desarch::Nbt_OkClick);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
     Tmr_Ok = NewOkTimer(this, OkInterval, [this] { Tmr_OkTimer(); });
     Tmr_OkTimer();

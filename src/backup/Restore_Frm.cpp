@@ -102,25 +102,15 @@ TFrm_Restore::TFrm_Restore(QWidget* owner, const QList<TBackupRow>& rows)
     connect(Dbg_R, &QAbstractItemView::doubleClicked, this, &TFrm_Restore::Nbt_OkClick);
     column->addWidget(Dbg_R, 1);
 
-    auto* buttons = new QHBoxLayout();
+    QHBoxLayout* buttons = AddOkCancelRow(this, column, Nbt_Ok, Button2);
+    SetHintLu(Nbt_Ok, Text(T::RestoreOkHint));
     Nbt_Del = new QPushButton(Text(T::DeleteBackup), this);
     Nbt_Del->setObjectName(QStringLiteral("Nbt_Del"));
     SetHintLu(Nbt_Del, Text(T::DeleteBackupHint));
-    buttons->addWidget(Nbt_Del);
-    buttons->addStretch(1);
-    Nbt_Ok = new QPushButton(Text(T::Ok), this);
-    Nbt_Ok->setObjectName(QStringLiteral("Nbt_Ok"));
-    SetHintLu(Nbt_Ok, Text(T::RestoreOkHint));
-    Button2 = new QPushButton(Text(T::Cancel), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    for (QPushButton* b : {Nbt_Del, Nbt_Ok, Button2})
-        b->setAutoDefault(false);
-    buttons->addWidget(Nbt_Ok);
-    buttons->addWidget(Button2);
-    column->addLayout(buttons);
+    Nbt_Del->setAutoDefault(false);
+    buttons->insertWidget(0, Nbt_Del);
     connect(Nbt_Del, &QPushButton::clicked, this, &TFrm_Restore::Nbt_DelClick);
     connect(Nbt_Ok, &QPushButton::clicked, this, &TFrm_Restore::Nbt_OkClick);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
     Tmr_Ok = NewOkTimer(this, OkInterval, [this] { Tmr_OkTimer(); });
     Tmr_OkTimer();

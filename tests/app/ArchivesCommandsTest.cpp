@@ -8,6 +8,7 @@
 #include "Desarch_Frm.h"
 #include "DialogTypes.h"
 #include "MainFixture.h"
+#include "NotebookSettings.h"
 #include "ZipArchive.h"
 
 #include <QAction>
@@ -152,6 +153,33 @@ TEST_F(ArchivesCommandsTest, UnarchivingOverALiveNotebookAsksFirst) {
     EXPECT_NE(TestHome::readFile(home.path("Bases/Beta/B/Quatre.rtf")), "récent");
     EXPECT_FALSE(QFileInfo::exists(home.path("Archivage/Beta.hzp")));
     EXPECT_EQ(main->CurrentNotebook, QStringLiteral("Beta"));
+}
+
+TEST_F(ArchivesCommandsTest, BackupFolderIsChosenOutsideTheBase) {
+    start();
+    EXPECT_EQ(main->Dxb_Param->actions().contains(action("Dxb_SaveDir")), true);
+    EXPECT_EQ(action("Dxb_SaveDir")->text(),
+              QStringLiteral("Dossier de destination des sauvegardes"));
+    const QString chosen = home.path(QStringLiteral("Ailleurs/"));
+    QDir().mkpath(chosen);
+    dialogs->QueueText(chosen);
+    action("Dxb_SaveDir")->trigger();
+    ASSERT_EQ(dialogs->Shown().size(), 1);
+    EXPECT_EQ(dialogs->Last().Kind, QStringLiteral("TFrm_DirectoryDlg"));
+    // The chooser starts on the current backup folder.
+    EXPECT_EQ(dialogs->Last().Text, home.path(QStringLiteral("Backups/")));
+    EXPECT_EQ(BackupFolder(), chosen);
+
+    // A notebook's folder or the archives are refused: the setting stays.
+    QDir().mkpath(home.path(QStringLiteral("Archivage")));
+    for (const char* inside : {"Bases/Alpha/", "Archivage/"}) {
+        dialogs->Clear();
+        dialogs->QueueText(home.path(QString::fromLatin1(inside)));
+        action("Dxb_SaveDir")->trigger();
+        EXPECT_TRUE(
+            dialogs->Last().Text.contains(QStringLiteral("ne peut pas être situé dans la base")));
+        EXPECT_EQ(BackupFolder(), chosen);
+    }
 }
 
 TEST_F(ArchivesCommandsTest, DeletingTheLastArchiveClosesTheListAndHidesTheItem) {
