@@ -269,4 +269,12 @@ inline constexpr char16_t AboutSite[] = u"Site internet de Plumo";
 inline constexpr char16_t AboutForum[] = u"Forum de Plumo";
 inline constexpr char16_t AboutDownload[] = u"Télécharger la dernière version";
 inline constexpr char16_t AboutOk[] = u"OK";
+// Reinstalling the user manual.
+inline constexpr char16_t ConfirmManual[] =
+    u"Réinstaller le bloc-notes du manuel d'utilisation ?\n\nLe bloc-notes actuel \"§0\" "
+    u"sera mis dans la corbeille\n( les notes que vous y avez ajoutées pourront y être "
+    u"récupérées )";
+inline constexpr char16_t ManualNotInstalled[] =
+    u"Le manuel d'utilisation n'a pas pu être réinstallé...\nLe bloc-notes actuel est "
+    u"conservé.";
 } // namespace AppTexts

@@ -9,6 +9,7 @@
 #include "DialogTypes.h"
 #include "MainFixture.h"
 #include "NotebookSettings.h"
+#include "UserManual.h"
 #include "ZipArchive.h"
 
 #include <QAction>
@@ -180,6 +181,41 @@ TEST_F(ArchivesCommandsTest, BackupFolderIsChosenOutsideTheBase) {
             dialogs->Last().Text.contains(QStringLiteral("ne peut pas être situé dans la base")));
         EXPECT_EQ(BackupFolder(), chosen);
     }
+}
+
+TEST_F(ArchivesCommandsTest, ReinstallingTheOpenManualKeepsTheOldOneInTheTrash) {
+    ASSERT_TRUE(InstallManualPackage(home));
+    ASSERT_TRUE(InstallManual());
+    const QStringList order = OrderLines(home, QStringLiteral("User Manual"));
+    SetStartSettings(QStringLiteral("User Manual"));
+    start();
+    ASSERT_EQ(main->CurrentNotebook, QStringLiteral("User Manual"));
+    const QString shownNote = main->CurrentNoteFile;
+    ASSERT_FALSE(shownNote.isEmpty());
+    type(QStringLiteral(" écrit par moi"));
+
+    // Not confirmed: nothing changes.
+    dialogs->QueueResult(mrNo);
+    action("Dxb_Manual")->trigger();
+    EXPECT_TRUE(NoteFileText(shownNote).contains(QStringLiteral("écrit par moi")));
+    EXPECT_TRUE(trashed().isEmpty());
+
+    dialogs->QueueResult(mrYes);
+    action("Dxb_Manual")->trigger();
+    EXPECT_TRUE(dialogs->Problems().isEmpty()) << dialogs->Problems().join(u'\n').toStdString();
+    ASSERT_EQ(trashed(), QStringList{"User Manual"});
+    const QString inTrash = home.root() + "/home/.local/share/Trash/files/User Manual/" +
+                            shownNote.mid(home.path("Bases/User Manual/").size());
+    EXPECT_TRUE(NoteFileText(inTrash).contains(QStringLiteral("écrit par moi")));
+    EXPECT_EQ(main->CurrentNotebook, QStringLiteral("User Manual"));
+    EXPECT_EQ(main->CurrentNoteFile, shownNote);
+    EXPECT_FALSE(editorText().isEmpty());
+    EXPECT_FALSE(editorText().contains(QStringLiteral("écrit par moi")));
+
+    // Closing writes nothing of the old notebook back.
+    closeMain();
+    EXPECT_FALSE(NoteFileText(shownNote).contains(QStringLiteral("écrit par moi")));
+    EXPECT_EQ(OrderLines(home, QStringLiteral("User Manual")), order);
 }
 
 TEST_F(ArchivesCommandsTest, DeletingTheLastArchiveClosesTheListAndHidesTheItem) {
