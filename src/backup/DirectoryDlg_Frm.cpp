@@ -38,6 +38,10 @@ QString Text(const char16_t* text) {
     return QString::fromUtf16(text);
 }
 
+// The kernel's own file systems: nothing a user keeps files in.
+const QStringList SystemFolders = {QStringLiteral("/proc"), QStringLiteral("/sys"),
+                                   QStringLiteral("/dev")};
+
 // The folder where the chooser starts next, kept for the program's run.
 QString& LastFolder() {
     static QString folder;
@@ -74,6 +78,10 @@ TFrm_DirectoryDlg::TFrm_DirectoryDlg(QWidget* owner, const QString& caption,
     Dir_T->OnChange = [this](TrzshelltreeLu*, const QString&) { Dir_TChange(); };
     Dir_T->setMinimumSize(420, 360);
     Dir_T->hide();
+    // Hidden folders are not listed by the tree's model; the system folders are hidden here
+    // once the root is read.
+    connect(Dir_T->FileModel(), &QFileSystemModel::directoryLoaded, this,
+            &TFrm_DirectoryDlg::HideSystemFolders);
     column->addWidget(Dir_T, 1);
 
     AddOkCancelRow(this, column, Nbt_Ok, Button2);
@@ -101,7 +109,15 @@ QString TFrm_DirectoryDlg::StartFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+void TFrm_DirectoryDlg::HideSystemFolders() {
+    for (const QString& folder : SystemFolders) {
+        const QModelIndex index = Dir_T->FileModel()->index(folder);
+        if (index.isValid()) Dir_T->setRowHidden(index.row(), index.parent(), true);
+    }
+}
+
 void TFrm_DirectoryDlg::Ready() {
+    HideSystemFolders();
     Dir_T->show();
     Select(StartFolder());
     Dir_T->setFocus(Qt::OtherFocusReason);

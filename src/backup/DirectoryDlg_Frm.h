@@ -38,6 +38,8 @@ public:
     void Nbt_NewDirClick();
     void Nbt_HistoClick();
     void Nbt_OkClick();
+    // /proc, /sys and /dev are left out of the tree.
+    void HideSystemFolders();
 
 private:
     QString key_;

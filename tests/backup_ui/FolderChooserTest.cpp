@@ -117,6 +117,27 @@ TEST_F(FolderChooserTest, ChooserTestsTheFolderAndCreatesSubfolders) {
     EXPECT_NE(chooser.result(), int(QDialog::Accepted));
 }
 
+TEST_F(FolderChooserTest, TreeLeavesOutSystemAndHiddenFolders) {
+    TFrm_DirectoryDlg chooser(nullptr, QString(), QString());
+    chooser.show();
+    chooser.Ready();
+    QFileSystemModel* model = chooser.Dir_T->FileModel();
+    for (const char* system : {"/proc", "/sys", "/dev"}) {
+        const QModelIndex index = model->index(QString::fromLatin1(system));
+        ASSERT_TRUE(index.isValid()) << system;
+        QTRY_VERIFY(chooser.Dir_T->isRowHidden(index.row(), index.parent()));
+    }
+    const QModelIndex usr = model->index(QStringLiteral("/usr"));
+    EXPECT_FALSE(chooser.Dir_T->isRowHidden(usr.row(), usr.parent()));
+    // A hidden folder is not among its parent's rows.
+    QDir().mkpath(home.path(QStringLiteral("parent/.cachee")));
+    QDir().mkpath(home.path(QStringLiteral("parent/visible")));
+    const QModelIndex parent = model->index(home.path(QStringLiteral("parent")));
+    model->fetchMore(parent);
+    QTRY_COMPARE(model->rowCount(parent), 1);
+    EXPECT_EQ(model->fileName(model->index(0, 0, parent)), QStringLiteral("visible"));
+}
+
 TEST_F(FolderChooserTest, NewFolderDialogRefusesTakenAndForbiddenNames) {
     QDir().mkpath(home.path(QStringLiteral("Parent/Existant")));
     TFrm_NewDir dialog(nullptr, home.path(QStringLiteral("Parent")));
