@@ -91,6 +91,10 @@ TFrm_DirectoryDlg::TFrm_DirectoryDlg(QWidget* owner, const QString& caption,
     connect(Nbt_Histo, &QToolButton::clicked, this, &TFrm_DirectoryDlg::Nbt_HistoClick);
     connect(Nbt_Ok, &QPushButton::clicked, this, &TFrm_DirectoryDlg::Nbt_OkClick);
 
+    // The tree shows only later: the dialog takes its full size now, to be centred on it.
+    resize(qMax(sizeHint().width(), Dir_T->minimumWidth() + 40),
+           sizeHint().height() + Dir_T->minimumHeight());
+
     Tmr_Init = new TLuThreadTimer(this);
     Tmr_Init->setObjectName(QStringLiteral("Tmr_Init"));
     Tmr_Init->SetInterval(InitDelay);
