@@ -1,24 +1,20 @@
 #include "Desarch_Frm.h"
 
+#include "ArchiveGrid.h"
 #include "Archiving.h"
 #include "BackupUi_Texts.h"
 #include "Backup_Texts.h"
 #include "DialogResponder.h"
 #include "DialogTypes.h"
 #include "Dialogs.h"
-#include "FileUtils.h"
-#include "GridOptions.h"
 #include "LuThreadTimer.h"
 #include "OkDialogRun.h"
-#include "Pause.h"
 #include "TextUtils.h"
 #include "WindowUtils.h"
 #include "dxDBGridLu.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,26 +22,17 @@ namespace T = BackupUiTexts;
 
 namespace {
 constexpr int OkInterval = 50;
-// When the last archive was deleted, the empty list stays this long before it closes.
-constexpr int EmptyListDelay = 500;
 
-const QString FieldPat = QStringLiteral("Pat");
 const QString FieldNom = QStringLiteral("Nom");
 const QString FieldDate = QStringLiteral("Date");
 
 QString Text(const char16_t* text) {
     return QString::fromUtf16(text);
 }
-
-QString FrenchDate(const QString& stored) {
-    return QLocale(QLocale::French, QLocale::France)
-        .toString(QDateTime::fromString(stored, Qt::ISODate),
-                  QStringLiteral("dddd  dd MMMM yyyy  hh:mm:ss"));
-}
 } // namespace
 
 TFrm_Desarch::TFrm_Desarch(QWidget* owner, const QList<TArchiveRow>& rows)
-    : QDialog(owner), Memd_R({{FieldPat, 255}, {FieldNom, 128}, {FieldDate, 32}}) {
+    : QDialog(owner), Memd_R({{ArchivePathField, 255}, {FieldNom, 128}, {FieldDate, 32}}) {
     setObjectName(QStringLiteral("TFrm_Desarch"));
     setWindowTitle(Text(T::DesarchCaption));
     auto* column = new QVBoxLayout(this);
@@ -55,26 +42,15 @@ TFrm_Desarch::TFrm_Desarch(QWidget* owner, const QList<TArchiveRow>& rows)
         Memd_R.Append({row.Pat, row.Nom, row.Date.toString(Qt::ISODate)});
     Dbg_R = new TdxDBGridLu(this);
     Dbg_R->setObjectName(QStringLiteral("Dbg_R"));
-    Dbg_R->AddColumn(TLuGridColumn(FieldPat, {}, false));
+    Dbg_R->AddColumn(TLuGridColumn(ArchivePathField, {}, false));
     TLuGridColumn name(FieldNom, Text(T::ColumnArchive));
     name.Width = 240;
     name.FooterKind = TLuSummaryKind::Count;
     name.FooterFormat = Text(T::FooterFiles);
     Dbg_R->AddColumn(name);
-    TLuGridColumn date(FieldDate, Text(T::ColumnArchiveDate), true, TLuFieldKind::DateTime);
-    date.Width = 260;
-    date.DisplayText = FrenchDate;
-    Dbg_R->AddColumn(date);
-    Dbg_R->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The list takes the main window's background colour, as the restore list does.
-    ApplyListDefaults(Dbg_R->LuAddOn,
-                      owner ? owner->palette().color(QPalette::Window) : LuColors::Window);
-    Dbg_R->SetShowFooter(true);
-    Dbg_R->SetDataSet(&Memd_R);
-    Dbg_R->SetSortColumn(2, Qt::DescendingOrder);
-    Dbg_R->GoToFirstDataRow();
+    Dbg_R->AddColumn(FrenchDateColumn(FieldDate, Text(T::ColumnArchiveDate)));
+    FinishArchiveGrid(Dbg_R, &Memd_R, owner, 2, this);
     Dbg_R->setMinimumSize(540, 220);
-    Dbg_R->installEventFilter(this);
     connect(Dbg_R, &QAbstractItemView::doubleClicked, this, &TFrm_Desarch::Nbt_OkClick);
     column->addWidget(Dbg_R, 1);
 
@@ -98,7 +74,7 @@ TFrm_Desarch::~TFrm_Desarch() {
 
 QString TFrm_Desarch::FocusedPath() const {
     if (!Dbg_R->FocusedIsDataRow()) return {};
-    return Dbg_R->GetNodeValue(Dbg_R->FocusedNode(), FieldPat).toString();
+    return Dbg_R->GetNodeValue(Dbg_R->FocusedNode(), ArchivePathField).toString();
 }
 
 bool TFrm_Desarch::FocusName(const QString& name) {
@@ -106,12 +82,7 @@ bool TFrm_Desarch::FocusName(const QString& name) {
 }
 
 QString TFrm_Desarch::RowsText() const {
-    QStringList lines;
-    TLuGridModel* model = Dbg_R->GridModel();
-    for (TLuNode node = model->FirstNode(); !node.IsNull(); node = model->NextInTree(node))
-        lines << Dbg_R->GetNodeValue(node, FieldNom).toString() + u'\t' +
-                     Dbg_R->GetNodeValue(node, FieldDate).toString();
-    return lines.join(u'\n');
+    return GridRowsText(Dbg_R, {FieldNom, FieldDate});
 }
 
 void TFrm_Desarch::Tmr_OkTimer() {
@@ -121,32 +92,20 @@ void TFrm_Desarch::Tmr_OkTimer() {
 }
 
 bool TFrm_Desarch::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Dbg_R && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier &&
-            Dbg_R->FocusedIsDataRow()) {
-            Nbt_DelClick();
-            return true;
-        }
+    if (DeleteKeyOnRow(Dbg_R, watched, event)) {
+        Nbt_DelClick();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void TFrm_Desarch::Nbt_DelClick() {
     if (!Dbg_R->FocusedIsDataRow()) return;
-    const QString path = FocusedPath();
     const QString name = Dbg_R->GetNodeValue(Dbg_R->FocusedNode(), FieldNom).toString();
-    if (!ConfirmDlg(this, FormatParams(Text(BackupTexts::ConfirmDeleteArchive), name))) return;
-    if (!DeleteFileLu(path, true)) {
-        MessageDlgLu(this, FormatParams(Text(T::CannotDeleteArchive), path), dkWarning, mbOK, mrOk);
-        return;
-    }
-    Dbg_R->DeleteFocusedRecord();
+    DeleteFocusedArchive(this, Dbg_R, Memd_R,
+                         FormatParams(Text(BackupTexts::ConfirmDeleteArchive), name),
+                         Text(T::CannotDeleteArchive));
     Tmr_OkTimer();
-    if (Memd_R.IsEmpty()) {
-        PauseLu(EmptyListDelay);
-        reject();
-    }
 }
 
 void TFrm_Desarch::Nbt_OkClick() {
