@@ -268,4 +268,23 @@ inline constexpr char16_t CopyToPostitAsk[] =
     u"Copier tout le contenu de la note sélectionnée dans le Post-it\nQue souhaitez-vous faire "
     u"?\n\n1. Remplacer le contenu actuel du Post-it\n2. Ajouter au contenu actuel du Post-it";
 inline constexpr char16_t CopyToPostitChoices[] = u"Remplacer,Ajouter,Abandonner";
+// The About box.
+inline constexpr char16_t About[] = u"A propos de Plumo...";
+inline constexpr char16_t AboutCaption[] = u"A propos...";
+inline constexpr char16_t AboutTitle[] = u"Plumo";
+inline constexpr char16_t AboutDescription[] = u"Gestion et édition de bloc-notes...";
+inline constexpr char16_t AboutVersion[] = u"Version §0";
+inline constexpr char16_t AboutSend[] = u"Me contacter par mail";
+inline constexpr char16_t AboutSite[] = u"Site internet de Plumo";
+inline constexpr char16_t AboutForum[] = u"Forum de Plumo";
+inline constexpr char16_t AboutDownload[] = u"Télécharger la dernière version";
+inline constexpr char16_t AboutOk[] = u"OK";
+// Reinstalling the user manual.
+inline constexpr char16_t ConfirmManual[] =
+    u"Réinstaller le bloc-notes du manuel d'utilisation ?\n\nLe bloc-notes actuel \"§0\" "
+    u"sera mis dans la corbeille\n( les notes que vous y avez ajoutées pourront y être "
+    u"récupérées )";
+inline constexpr char16_t ManualNotInstalled[] =
+    u"Le manuel d'utilisation n'a pas pu être réinstallé...\nLe bloc-notes actuel est "
+    u"conservé.";
 } // namespace AppTexts

@@ -538,6 +538,16 @@ public:
     void ReportPrintEnd(TPrintRun& run, bool interrupted);
     // Every note file of the open notebook in the tree's order.
     QStringList NotesInTreeOrder() const;
+    // --- About box, archived notebooks, backup folder (Main_Archives.cpp) ----------------
+    QAction* Dxb_About = nullptr;
+    QAction* Dxb_Desarch = nullptr;
+    QAction* Dxb_SaveDir = nullptr;
+    void createArchiveCommands();
+    void Dxb_AboutClick();
+    // The menu "Sauvegarde && Restauration" shows the archives' item only while one exists.
+    void Dxb_SauvegardesPopup();
+    void Dxb_DesarchClick();
+    void Dxb_SaveDirClick();
 
 signals:
     // The start-up timer has run: the first note is shown.

@@ -143,6 +143,7 @@ void TFrm_Main::createLayout() {
     createProtectionCommands();
     createBackupCommands();
     createPrintCommands();
+    createArchiveCommands();
     row->addWidget(Pan_Bk);
     row->addWidget(Pan_Base, 1);
 

@@ -7,6 +7,7 @@
 #include "PanelLu.h"
 #include "Settings.h"
 #include "StoreLayout.h"
+#include "Store_Texts.h"
 #include "TextUtils.h"
 #include "UserManual.h"
 #include "WindowUtils.h"
@@ -106,8 +107,24 @@ void TFrm_Main::dxBarSubItem2Popup() {
 void TFrm_Main::Dxb_ManualClick() {
     if (Tag == 0 || !ManualPackageExists()) return;
     SaveCurrentNote();
-    InstallManual();
-    ReloadNotebookList(QString());
+    const QString manual = QString::fromUtf16(StoreTexts::UserManual);
+    if (!ConfirmDlg(this, FormatParams(QString::fromUtf16(T::ConfirmManual), manual))) return;
+    // The open manual's note and table are let go first: nothing of the old notebook may
+    // be written over the new one.
+    const bool open = SameTextLu(CurrentNotebook, manual);
+    if (open) {
+        ClearEditor();
+        CurrentNoteFile.clear();
+        CurrentChapter.clear();
+    }
+    if (!ReinstallManual())
+        MessageDlgLu(this, QString::fromUtf16(T::ManualNotInstalled), dkWarning, mbOK, mrOk);
+    ReloadNotebookList(CurrentNotebook);
+    if (open) {
+        OpenNotebook(false);
+        LoadSelectedNote();
+    }
+    RefreshCommands();
 }
 
 void TFrm_Main::Dxb_HelpBaseClick() {

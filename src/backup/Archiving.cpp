@@ -7,6 +7,7 @@
 #include "ZipArchive.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -18,10 +19,21 @@ bool ArchiveNotebook(const QString& notebookDir, const QString& name) {
     if (!IsSafeStoreName(name) || !QFileInfo(notebookDir).isDir()) return false;
     if (!QDir().mkpath(ArchiveDir())) return false;
     const QString path = NotebookArchivePath(name);
-    const QString existing = ArchivedNotebookFile(name);
-    if (!existing.isEmpty() && !DeleteFileLu(existing, true)) return false;
     RemoveStaleArchiveTemps(path);
-    return WriteArchive(path, notebookDir, FilesToArchive(notebookDir), name).Ok();
+    // The new archive is complete under a working name before the previous one goes to the
+    // trash: a failed write leaves the previous archive where it was.
+    const QString working = path + QStringLiteral(".tmp");
+    if (QFileInfo::exists(working) && !QFile::remove(working)) return false;
+    if (!WriteArchive(working, notebookDir, FilesToArchive(notebookDir), name).Ok()) {
+        QFile::remove(working);
+        return false;
+    }
+    const QString existing = ArchivedNotebookFile(name);
+    if ((!existing.isEmpty() && !DeleteFileLu(existing, true)) || !QFile::rename(working, path)) {
+        QFile::remove(working);
+        return false;
+    }
+    return true;
 }
 
 TNotebookResult RemoveNotebookAndBackups(const QString& name, bool archive,

@@ -13,7 +13,8 @@
 QString NotebookArchivePath(const QString& name);
 
 // Writes the notebook folder into Archivage/<name>.hzp with the name as comment; an archive
-// already there goes to the trash first. False when the archive could not be written.
+// already there goes to the trash once the new one is complete. False (the previous archive
+// untouched) when the archive could not be written.
 bool ArchiveNotebook(const QString& notebookDir, const QString& name);
 
 // Removes a notebook from the base: archived first when Archive is set, then its backups

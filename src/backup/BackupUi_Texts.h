@@ -40,4 +40,34 @@ inline constexpr char16_t CannotDeleteBackup[] =
 // Picking an archive on disk.
 inline constexpr char16_t PickTitle[] = u"Sélectionner le fichier à restaurer...";
 inline constexpr char16_t PickFilter[] = u"Fichier de sauvegarde *.hzp (*.hzp)";
+
+// The archived-notebook list.
+inline constexpr char16_t Desarch[] = u"Désarchivage et gestion des blocs-notes archivés";
+inline constexpr char16_t DesarchCaption[] = u"Liste des blocs-notes archivés...";
+inline constexpr char16_t ColumnArchive[] = u"Fichiers d'archivage";
+inline constexpr char16_t ColumnArchiveDate[] = u"Date d'archivage";
+inline constexpr char16_t DeleteArchive[] = u"Supprimer le fichier d'archivage sélectionné";
+inline constexpr char16_t Unarchive[] = u"Désarchiver";
+inline constexpr char16_t UnarchiveHint[] =
+    u"Quitter en validant le désarchivage du bloc-notes sélectionné ( idem double clic sur la "
+    u"ligne )";
+inline constexpr char16_t CannotDeleteArchive[] =
+    u"Le fichier d'archivage n'a pas pu être mis dans la poubelle...\n\" §0 \"";
+inline constexpr char16_t UnarchiveOverLive[] =
+    u"Un bloc-notes \"§0\" existe déjà dans la base...\nLe désarchivage remplacera ses "
+    u"fichiers par ceux de l'archive et y ajoutera les notes archivées\n\nConfirmez-vous le "
+    u"désarchivage ?";
+
+// The folder chooser, its history and the new-folder dialog.
+inline constexpr char16_t SaveDir[] = u"Dossier de destination des sauvegardes";
+inline constexpr char16_t DirectoryCaption[] = u" Sélectionner un dossier...";
+inline constexpr char16_t NewDirHint[] = u"Créer un nouveau dossier";
+inline constexpr char16_t HistoHint[] = u"Historique des dossiers récents";
+inline constexpr char16_t HistoCaption[] = u" Historique des dossiers récents...";
+inline constexpr char16_t NewDirCaption[] = u" Créer un nouveau dossier...";
+inline constexpr char16_t NewDirIn[] = u"Créer un sous-dossier dans....";
+inline constexpr char16_t NewDirName[] = u"Nom du sous-dossier";
+inline constexpr char16_t CannotCreateDir[] = u"Le dossier n'a pas pu être créé...\n\" §0 \"";
+inline constexpr char16_t HistoryNotWritten[] =
+    u"L'historique des dossiers récents n'a pas pu être enregistré...\n\" §0 \"";
 } // namespace BackupUiTexts

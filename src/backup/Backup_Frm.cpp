@@ -49,32 +49,14 @@ TFrm_Backup::TFrm_Backup(QWidget* owner, const QString& kind, const QString& fol
     Lab_Sov->setObjectName(QStringLiteral("Lab_Sov"));
     Lab_Sov->setWordWrap(true);
     column->addWidget(Lab_Sov);
-    auto* caption = new QLabel(Text(T::BackupName), this);
-    column->addWidget(caption);
-    Chp_bkp = new QLineEdit(this);
-    Chp_bkp->setObjectName(QStringLiteral("Chp_bkp"));
-    Chp_bkp->setMinimumWidth(360);
+    Chp_bkp = AddNameField(this, column, QStringLiteral("Chp_bkp"), Text(T::BackupName),
+                           [this] { Nbt_OkClick(); });
     const TBackupKind what =
         SameTextLu(kind, QStringLiteral("base")) ? TBackupKind::Base() : TBackupKind::Of(kind);
     Chp_bkp->setText(QFileInfo(ProposeBackupName(folder_, what)).completeBaseName());
-    caption->setBuddy(Chp_bkp);
-    Chp_bkp->installEventFilter(this);
-    column->addWidget(Chp_bkp);
-    connect(Chp_bkp, &QLineEdit::returnPressed, this, &TFrm_Backup::Nbt_OkClick);
 
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch(1);
-    Nbt_Ok = new QPushButton(Text(T::Ok), this);
-    Nbt_Ok->setObjectName(QStringLiteral("Nbt_Ok"));
-    Button2 = new QPushButton(Text(T::Cancel), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    for (QPushButton* b : {Nbt_Ok, Button2}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    column->addLayout(buttons);
+    AddOkCancelRow(this, column, Nbt_Ok, Button2);
     connect(Nbt_Ok, &QPushButton::clicked, this, &TFrm_Backup::Nbt_OkClick);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
     Tmr_Ok = NewOkTimer(this, OkInterval, [this] { Tmr_OkTimer(); });
     Tmr_OkTimer();
@@ -94,10 +76,7 @@ void TFrm_Backup::Tmr_OkTimer() {
 }
 
 bool TFrm_Backup::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Chp_bkp && event->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (text.size() == 1 && FilterNameKey(text[0], StoreForbiddenChars()).isNull()) return true;
-    }
+    if (watched == Chp_bkp && RefusedNameKey(event)) return true;
     return QDialog::eventFilter(watched, event);
 }
 

@@ -1,12 +1,58 @@
 #include "OkDialogRun.h"
 
+#include "BackupUi_Texts.h"
 #include "DialogResponder.h"
 #include "DialogTypes.h"
 #include "LuThreadTimer.h"
 #include "MessageForm_Frm.h"
+#include "NameRules.h"
+#include "TextUtils.h"
 #include "WindowUtils.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+QHBoxLayout* AddOkCancelRow(QDialog* dialog, QBoxLayout* column, QPushButton*& ok,
+                            QPushButton*& cancel, const QString& okCaption) {
+    auto* row = new QHBoxLayout();
+    row->addStretch(1);
+    ok = new QPushButton(okCaption.isEmpty() ? QString::fromUtf16(BackupUiTexts::Ok) : okCaption,
+                         dialog);
+    ok->setObjectName(QStringLiteral("Nbt_Ok"));
+    cancel = new QPushButton(QString::fromUtf16(BackupUiTexts::Cancel), dialog);
+    cancel->setObjectName(QStringLiteral("Button2"));
+    for (QPushButton* b : {ok, cancel}) {
+        b->setAutoDefault(false);
+        row->addWidget(b);
+    }
+    column->addLayout(row);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return row;
+}
+
+QLineEdit* AddNameField(QDialog* dialog, QBoxLayout* column, const QString& name,
+                        const QString& caption, const std::function<void()>& onEnter) {
+    auto* label = new QLabel(caption, dialog);
+    column->addWidget(label);
+    auto* field = new QLineEdit(dialog);
+    field->setObjectName(name);
+    field->setMinimumWidth(360);
+    label->setBuddy(field);
+    field->installEventFilter(dialog);
+    column->addWidget(field);
+    QObject::connect(field, &QLineEdit::returnPressed, dialog, onEnter);
+    return field;
+}
+
+bool RefusedNameKey(QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    return text.size() == 1 && FilterNameKey(text[0], StoreForbiddenChars()).isNull();
+}
 
 TLuThreadTimer* NewOkTimer(QObject* owner, int interval, std::function<void()> tick) {
     auto* timer = new TLuThreadTimer(owner);

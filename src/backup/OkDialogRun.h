@@ -1,13 +1,33 @@
 #pragma once
-// What the backup dialogs with "Ok" and "Abandonner" share: the timer that enables Ok, and
-// showing the dialog modally or answering it from the script.
+// What the backup dialogs with "Ok" and "Abandonner" share: their button row and name field,
+// the timer that enables Ok, and showing the dialog modally or answering it from the script.
 #include <QStringList>
 #include <functional>
 
+class QBoxLayout;
 class QDialog;
+class QEvent;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QString;
 class QObject;
 class QWidget;
 class TLuThreadTimer;
+
+// The row of Ok (Nbt_Ok, showing OkCaption) and "Abandonner" (Button2, which cancels the
+// dialog) at the right of the bottom of Column; neither is a default button, so that Enter
+// stays with the dialog's field. Returns the row, for a button to put at its left.
+QHBoxLayout* AddOkCancelRow(QDialog* dialog, QBoxLayout* column, QPushButton*& ok,
+                            QPushButton*& cancel, const QString& okCaption = QString());
+
+// A name field named Name under its Caption label, added to Column; the dialog filters its
+// keys (RefusedNameKey) and Enter runs OnEnter.
+QLineEdit* AddNameField(QDialog* dialog, QBoxLayout* column, const QString& name,
+                        const QString& caption, const std::function<void()>& onEnter);
+// True when Event is a key that types a character refused in names (the store's forbidden
+// set and the dot).
+bool RefusedNameKey(QEvent* event);
 
 // A timer named "Tmr_Ok" that calls Tick every Interval milliseconds once enabled.
 TLuThreadTimer* NewOkTimer(QObject* owner, int interval, std::function<void()> tick);

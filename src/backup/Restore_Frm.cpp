@@ -1,17 +1,15 @@
 #include "Restore_Frm.h"
 
+#include "ArchiveGrid.h"
 #include "BackupList.h"
 #include "BackupUi_Texts.h"
 #include "Backup_Texts.h"
 #include "DialogResponder.h"
 #include "DialogTypes.h"
 #include "Dialogs.h"
-#include "FileUtils.h"
-#include "GridOptions.h"
 #include "LuThreadTimer.h"
 #include "MessageForm_Frm.h"
 #include "OkDialogRun.h"
-#include "Pause.h"
 #include "Restore.h"
 #include "TextUtils.h"
 #include "WindowUtils.h"
@@ -21,8 +19,6 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -31,10 +27,7 @@ namespace T = BackupUiTexts;
 
 namespace {
 constexpr int OkInterval = 50;
-// When the last archive was deleted, the empty list stays this long before it closes.
-constexpr int EmptyListDelay = 500;
 
-const QString FieldPat = QStringLiteral("Pat");
 const QString FieldNom = QStringLiteral("Nom");
 const QString FieldTip = QStringLiteral("Tip");
 const QString FieldDate = QStringLiteral("Date");
@@ -42,16 +35,11 @@ const QString FieldDate = QStringLiteral("Date");
 QString Text(const char16_t* text) {
     return QString::fromUtf16(text);
 }
-
-QString FrenchDate(const QString& stored) {
-    const QDateTime date = QDateTime::fromString(stored, Qt::ISODate);
-    return QLocale(QLocale::French, QLocale::France)
-        .toString(date, QStringLiteral("dddd  dd MMMM yyyy  hh:mm:ss"));
-}
 } // namespace
 
 TFrm_Restore::TFrm_Restore(QWidget* owner, const QList<TBackupRow>& rows)
-    : QDialog(owner), Memd_R({{FieldPat, 255}, {FieldNom, 128}, {FieldTip, 32}, {FieldDate, 32}}) {
+    : QDialog(owner),
+      Memd_R({{ArchivePathField, 255}, {FieldNom, 128}, {FieldTip, 32}, {FieldDate, 32}}) {
     setObjectName(QStringLiteral("TFrm_Restore"));
     setWindowTitle(Text(T::RestoreCaption));
     auto* column = new QVBoxLayout(this);
@@ -76,7 +64,7 @@ TFrm_Restore::TFrm_Restore(QWidget* owner, const QList<TBackupRow>& rows)
     Dbg_R = new TdxDBGridLu(this);
     Dbg_R->setObjectName(QStringLiteral("Dbg_R"));
     SetHintLu(Dbg_R, Text(T::RestoreGridHint));
-    Dbg_R->AddColumn(TLuGridColumn(FieldPat, {}, false));
+    Dbg_R->AddColumn(TLuGridColumn(ArchivePathField, {}, false));
     TLuGridColumn name(FieldNom, Text(T::ColumnFile));
     name.Width = 200;
     name.FooterKind = TLuSummaryKind::Count;
@@ -85,42 +73,21 @@ TFrm_Restore::TFrm_Restore(QWidget* owner, const QList<TBackupRow>& rows)
     TLuGridColumn content(FieldTip, Text(T::ColumnContent));
     content.Width = 160;
     Dbg_R->AddColumn(content);
-    TLuGridColumn date(FieldDate, Text(T::ColumnDate), true, TLuFieldKind::DateTime);
-    date.Width = 260;
-    date.DisplayText = FrenchDate;
-    Dbg_R->AddColumn(date);
-    Dbg_R->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The list takes the main window's background colour.
-    ApplyListDefaults(Dbg_R->LuAddOn,
-                      owner ? owner->palette().color(QPalette::Window) : LuColors::Window);
-    Dbg_R->SetShowFooter(true);
-    Dbg_R->SetDataSet(&Memd_R);
-    Dbg_R->SetSortColumn(3, Qt::DescendingOrder);
-    Dbg_R->GoToFirstDataRow();
+    Dbg_R->AddColumn(FrenchDateColumn(FieldDate, Text(T::ColumnDate)));
+    FinishArchiveGrid(Dbg_R, &Memd_R, owner, 3, this);
     Dbg_R->setMinimumSize(640, 220);
-    Dbg_R->installEventFilter(this);
     connect(Dbg_R, &QAbstractItemView::doubleClicked, this, &TFrm_Restore::Nbt_OkClick);
     column->addWidget(Dbg_R, 1);
 
-    auto* buttons = new QHBoxLayout();
+    QHBoxLayout* buttons = AddOkCancelRow(this, column, Nbt_Ok, Button2);
+    SetHintLu(Nbt_Ok, Text(T::RestoreOkHint));
     Nbt_Del = new QPushButton(Text(T::DeleteBackup), this);
     Nbt_Del->setObjectName(QStringLiteral("Nbt_Del"));
     SetHintLu(Nbt_Del, Text(T::DeleteBackupHint));
-    buttons->addWidget(Nbt_Del);
-    buttons->addStretch(1);
-    Nbt_Ok = new QPushButton(Text(T::Ok), this);
-    Nbt_Ok->setObjectName(QStringLiteral("Nbt_Ok"));
-    SetHintLu(Nbt_Ok, Text(T::RestoreOkHint));
-    Button2 = new QPushButton(Text(T::Cancel), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    for (QPushButton* b : {Nbt_Del, Nbt_Ok, Button2})
-        b->setAutoDefault(false);
-    buttons->addWidget(Nbt_Ok);
-    buttons->addWidget(Button2);
-    column->addLayout(buttons);
+    Nbt_Del->setAutoDefault(false);
+    buttons->insertWidget(0, Nbt_Del);
     connect(Nbt_Del, &QPushButton::clicked, this, &TFrm_Restore::Nbt_DelClick);
     connect(Nbt_Ok, &QPushButton::clicked, this, &TFrm_Restore::Nbt_OkClick);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
     Tmr_Ok = NewOkTimer(this, OkInterval, [this] { Tmr_OkTimer(); });
     Tmr_OkTimer();
@@ -141,7 +108,7 @@ void TFrm_Restore::SetRestoreType(int type) {
 
 QString TFrm_Restore::FocusedPath() const {
     if (!Dbg_R->FocusedIsDataRow()) return {};
-    return Dbg_R->GetNodeValue(Dbg_R->FocusedNode(), FieldPat).toString();
+    return Dbg_R->GetNodeValue(Dbg_R->FocusedNode(), ArchivePathField).toString();
 }
 
 bool TFrm_Restore::FocusedValid() const {
@@ -155,13 +122,7 @@ bool TFrm_Restore::FocusName(const QString& name) {
 }
 
 QString TFrm_Restore::RowsText() const {
-    QStringList lines;
-    TLuGridModel* model = Dbg_R->GridModel();
-    for (TLuNode node = model->FirstNode(); !node.IsNull(); node = model->NextInTree(node))
-        lines << Dbg_R->GetNodeValue(node, FieldNom).toString() + u'\t' +
-                     Dbg_R->GetNodeValue(node, FieldTip).toString() + u'\t' +
-                     Dbg_R->GetNodeValue(node, FieldDate).toString();
-    return lines.join(u'\n');
+    return GridRowsText(Dbg_R, {FieldNom, FieldTip, FieldDate});
 }
 
 void TFrm_Restore::Tmr_OkTimer() {
@@ -170,35 +131,22 @@ void TFrm_Restore::Tmr_OkTimer() {
 }
 
 bool TFrm_Restore::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Dbg_R && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier &&
-            Dbg_R->FocusedIsDataRow()) {
-            Nbt_DelClick();
-            return true;
-        }
+    if (DeleteKeyOnRow(Dbg_R, watched, event)) {
+        Nbt_DelClick();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void TFrm_Restore::Nbt_DelClick() {
     if (!Dbg_R->FocusedIsDataRow()) return;
-    const QString path = FocusedPath();
     const QString name = Dbg_R->GetNodeValue(Dbg_R->FocusedNode(), FieldNom).toString();
     // An archive that is no backup goes without a question.
-    if (FocusedValid() &&
-        !ConfirmDlg(this, FormatParams(Text(BackupTexts::ConfirmDeleteBackup), name)))
-        return;
-    if (!DeleteFileLu(path, true)) {
-        MessageDlgLu(this, FormatParams(Text(T::CannotDeleteBackup), path), dkWarning, mbOK, mrOk);
-        return;
-    }
-    Dbg_R->DeleteFocusedRecord();
+    DeleteFocusedArchive(this, Dbg_R, Memd_R,
+                         FocusedValid() ? FormatParams(Text(BackupTexts::ConfirmDeleteBackup), name)
+                                        : QString(),
+                         Text(T::CannotDeleteBackup));
     Tmr_OkTimer();
-    if (Memd_R.IsEmpty()) {
-        PauseLu(EmptyListDelay);
-        reject();
-    }
 }
 
 void TFrm_Restore::Nbt_OkClick() {

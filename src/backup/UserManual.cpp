@@ -33,6 +33,13 @@ bool InstallManual() {
         .Ok();
 }
 
+bool ReinstallManual() {
+    if (!ManualPackageExists()) return false;
+    return ReplaceFolderWithArchive(ManualPackagePath(), ManualNotebookDir(), {},
+                                    TPreviousFolder::ToTrash)
+        .Ok();
+}
+
 TManualStartup ManualAtStartup(bool reopening, bool firstFound) {
     TManualStartup r;
     if (reopening) {

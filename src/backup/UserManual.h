@@ -16,6 +16,10 @@ QString ManualNotebookDir();
 // notes the user added to the manual are lost). Nothing happens without a package. False
 // when the package is missing or could not be extracted whole.
 bool InstallManual();
+// The user's reinstallation: the same, except that the previous manual notebook goes to
+// the trash, where notes the user wrote in it can be found again. False (the previous
+// manual in place) when the package is missing or could not be extracted whole.
+bool ReinstallManual();
 
 // The manual's part of start-up, called once the settings are read. Reopening: a notebook
 // from the settings is reopened; FirstFound: otherwise, a notebook was found under Bases/.

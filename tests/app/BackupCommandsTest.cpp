@@ -89,7 +89,7 @@ TEST_F(BackupCommandsTest, MenuHoldsBackupsRestoresAndRepair) {
     for (QAction* a : main->Dxb_Sauvegardes->actions())
         names << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
     EXPECT_EQ(names.join(u' '),
-              "Dxb_Zip Dxb_SaveBase | Dxb_RestoBase Dxb_RestoProprioBk | Dxb_Repare");
+              "Dxb_Zip Dxb_SaveBase | Dxb_RestoBase Dxb_RestoProprioBk | Dxb_Desarch | Dxb_Repare");
     EXPECT_EQ(action("Dxb_Zip")->text(), "Sauvegarder le bloc-notes ouvert à l'écran");
     emit main->Dxb_Sauvegardes->aboutToShow();
     EXPECT_TRUE(action("Dxb_Zip")->isEnabled());

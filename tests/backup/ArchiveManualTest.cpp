@@ -2,11 +2,13 @@
 #include "BackupFixture.h"
 #include "BackupWriter.h"
 #include "Settings.h"
+#include "Tmpfs.h"
 #include "UserManual.h"
 #include "ZipArchive.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 namespace {
 class ArchivingTest : public BackupFixture {
@@ -52,6 +54,33 @@ TEST_F(ArchivingTest, RemovalTakesTheBackupsOfTheNotebookAlong) {
     ASSERT_TRUE(RemoveNotebookAndBackups("Perso", false, "Perso").Ok);
     EXPECT_FALSE(QFileInfo::exists(home.path("Archivage/Perso.hzp")));
     EXPECT_TRUE(QDir(home.path("Backups")).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ArchivingTest, AFailedArchiveKeepsTheOldArchiveTheNotebookAndItsBackups) {
+    // Random bytes do not compress: the new archive cannot fit on the small disk.
+    QByteArray noise(256 * 1024, '\0');
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    makeNotebook("Travail", {"Chap/Note"});
+    put("Bases/Travail/Chap/Image.rtf", noise);
+    QDir().mkpath(home.path("Backups"));
+    ASSERT_TRUE(
+        WriteBackup(TBackupKind::Of("Travail"), home.path("Backups/Travail_0001.hzp")).Ok());
+    QDir().mkpath(home.path("Archivage"));
+    TTmpfs disk(home.path("Archivage"), "64k");
+    SKIP_UNLESS_MOUNTED(disk);
+    put("Archivage/Travail.hzp", "ancienne archive");
+
+    EXPECT_FALSE(ArchiveNotebook(nb("Travail"), "Travail"));
+    EXPECT_EQ(TestHome::readFile(home.path("Archivage/Travail.hzp")), "ancienne archive");
+    EXPECT_EQ(QDir(home.path("Archivage")).entryList(QDir::Files), QStringList{"Travail.hzp"});
+
+    const TNotebookResult r = RemoveNotebookAndBackups("Travail", true, "Travail");
+    EXPECT_FALSE(r.Ok);
+    EXPECT_FALSE(r.Error.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(nb("Travail") + "Chap/Image.rtf"));
+    EXPECT_TRUE(QFileInfo::exists(home.path("Backups/Travail_0001.hzp")));
+    EXPECT_EQ(TestHome::readFile(home.path("Archivage/Travail.hzp")), "ancienne archive");
+    EXPECT_TRUE(trashed().isEmpty());
 }
 
 TEST_F(ArchivingTest, ArchiveRowsNewestFirst) {

@@ -1,0 +1,212 @@
+#include "DirectoryDlg_Frm.h"
+
+#include "BackupUi_Texts.h"
+#include "DialogResponder.h"
+#include "DialogTypes.h"
+#include "Dialogs.h"
+#include "FolderHistory.h"
+#include "HistoDirs_Frm.h"
+#include "LuThreadTimer.h"
+#include "MessageForm_Frm.h"
+#include "NewDir_Frm.h"
+#include "OkDialogRun.h"
+#include "PathUtils.h"
+#include "ProgramFolders.h"
+#include "ShellTreeLu.h"
+#include "TextUtils.h"
+#include "WindowUtils.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace T = BackupUiTexts;
+
+namespace {
+// The tree reports a change of selection once it has rested this long.
+constexpr int ChangeDelay = 350;
+// The tree shows once the dialog is on screen.
+constexpr int InitDelay = 150;
+
+QString Text(const char16_t* text) {
+    return QString::fromUtf16(text);
+}
+
+// The kernel's own file systems: nothing a user keeps files in.
+const QStringList SystemFolders = {QStringLiteral("/proc"), QStringLiteral("/sys"),
+                                   QStringLiteral("/dev")};
+
+// The folder where the chooser starts next, kept for the program's run.
+QString& LastFolder() {
+    static QString folder;
+    return folder;
+}
+
+QString HistoryFile(const QString& key) {
+    return DatasDir() + key + QStringLiteral(".Txt");
+}
+} // namespace
+
+TFrm_DirectoryDlg::TFrm_DirectoryDlg(QWidget* owner, const QString& caption,
+                                     const QString& historyKey)
+    : QDialog(owner), key_(TrimLu(historyKey)) {
+    setObjectName(QStringLiteral("TFrm_DirectoryDlg"));
+    setWindowTitle(TrimLu(caption).isEmpty() ? Text(T::DirectoryCaption) : caption);
+    auto* column = new QVBoxLayout(this);
+    auto* tools = new QHBoxLayout();
+    Nbt_NewDir =
+        NewSpeedButton(this, QStringLiteral("Nbt_NewDir"),
+                       style()->standardIcon(QStyle::SP_FileDialogNewFolder), Text(T::NewDirHint));
+    Nbt_Histo = NewSpeedButton(this, QStringLiteral("Nbt_Histo"),
+                               style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                               Text(T::HistoHint));
+    tools->addWidget(Nbt_NewDir);
+    tools->addWidget(Nbt_Histo);
+    tools->addStretch(1);
+    column->addLayout(tools);
+    Nbt_Histo->setEnabled(!key_.isEmpty() && QFileInfo::exists(HistoryFile(key_)));
+
+    Dir_T = new TrzshelltreeLu(this);
+    Dir_T->setObjectName(QStringLiteral("Dir_T"));
+    Dir_T->SetF_EventChangeDelay(ChangeDelay);
+    Dir_T->OnChange = [this](TrzshelltreeLu*, const QString&) { Dir_TChange(); };
+    Dir_T->setMinimumSize(420, 360);
+    Dir_T->hide();
+    // Hidden folders are not listed by the tree's model; the system folders are hidden here
+    // once the root is read.
+    connect(Dir_T->FileModel(), &QFileSystemModel::directoryLoaded, this,
+            &TFrm_DirectoryDlg::HideSystemFolders);
+    column->addWidget(Dir_T, 1);
+
+    AddOkCancelRow(this, column, Nbt_Ok, Button2);
+    Nbt_Ok->setEnabled(false);
+    Nbt_NewDir->setEnabled(false);
+    connect(Nbt_NewDir, &QToolButton::clicked, this, &TFrm_DirectoryDlg::Nbt_NewDirClick);
+    connect(Nbt_Histo, &QToolButton::clicked, this, &TFrm_DirectoryDlg::Nbt_HistoClick);
+    connect(Nbt_Ok, &QPushButton::clicked, this, &TFrm_DirectoryDlg::Nbt_OkClick);
+
+    // The tree shows only later: the dialog takes its full size now, to be centred on it.
+    resize(qMax(sizeHint().width(), Dir_T->minimumWidth() + 40),
+           sizeHint().height() + Dir_T->minimumHeight());
+
+    Tmr_Init = new TLuThreadTimer(this);
+    Tmr_Init->setObjectName(QStringLiteral("Tmr_Init"));
+    Tmr_Init->SetInterval(InitDelay);
+    Tmr_Init->SetOnTimer([this](TLuThreadTimer* timer) {
+        timer->SetEnabled(false);
+        Ready();
+    });
+}
+
+TFrm_DirectoryDlg::~TFrm_DirectoryDlg() {
+    Tmr_Init->SetEnabled(false);
+}
+
+QString TFrm_DirectoryDlg::StartFolder() {
+    if (QFileInfo(LastFolder()).isDir()) return LastFolder();
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void TFrm_DirectoryDlg::HideSystemFolders() {
+    for (const QString& folder : SystemFolders) {
+        const QModelIndex index = Dir_T->FileModel()->index(folder);
+        if (index.isValid()) Dir_T->setRowHidden(index.row(), index.parent(), true);
+    }
+}
+
+void TFrm_DirectoryDlg::Ready() {
+    HideSystemFolders();
+    Dir_T->show();
+    Select(StartFolder());
+    Dir_T->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFrm_DirectoryDlg::Select(const QString& folder) {
+    const bool reached = Dir_T->SelectPath(folder);
+    Dir_TChange();
+    return reached;
+}
+
+QString TFrm_DirectoryDlg::Selected() const {
+    const QString path = Dir_T->SelectedPath();
+    return path.isEmpty() ? QString() : IncludeBackslash(path);
+}
+
+void TFrm_DirectoryDlg::Dir_TChange() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setEnabled(false);
+    const QString path = Dir_T->SelectedPath();
+    const bool usable = !path.isEmpty() && CheckFolderAccess(path).Usable;
+    Nbt_Ok->setEnabled(usable);
+    Nbt_NewDir->setEnabled(usable && Nbt_NewDir->isVisible());
+    setEnabled(true);
+    QApplication::restoreOverrideCursor();
+}
+
+void TFrm_DirectoryDlg::Nbt_NewDirClick() {
+    QString folder;
+    if (AskNewFolder(this, Selected(), folder)) {
+        if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+            MessageDlgLu(this, FormatParams(Text(T::CannotCreateDir), folder), dkWarning, mbOK,
+                         mrOk);
+        else
+            Select(folder);
+    }
+    Dir_T->setFocus(Qt::OtherFocusReason);
+}
+
+void TFrm_DirectoryDlg::Nbt_HistoClick() {
+    QString folder;
+    if (ChooseRecentFolder(this, key_, folder)) Select(folder);
+}
+
+void TFrm_DirectoryDlg::Nbt_OkClick() {
+    Dir_TChange();
+    if (!Nbt_Ok->isEnabled()) return;
+    if (!key_.isEmpty() && !AddFolderHistory(Selected(), key_))
+        MessageDlgLu(this, FormatParams(Text(T::HistoryNotWritten), HistoryFile(key_)), dkWarning,
+                     mbOK, mrOk);
+    accept();
+}
+
+bool ChooseFolder(QWidget* owner, QString& folder, const QString& caption,
+                  const QString& historyKey) {
+    if (!folder.isEmpty()) LastFolder() = ExtractDir(IncludeBackslash(folder));
+    TFrm_DirectoryDlg dialog(owner, caption, historyKey);
+    bool accepted = false;
+    {
+        const QString start = TFrm_DirectoryDlg::StartFolder();
+        TDialogResponder& responder = TDialogResponder::Instance();
+        TShownDialog shown;
+        shown.Kind = dialog.objectName();
+        shown.Title = dialog.windowTitle();
+        shown.Text = start;
+        shown.Buttons = {dialog.Nbt_Ok->text(), dialog.Button2->text()};
+        shown.DefaultResult = mrOk;
+        if (const auto answer = responder.Intercept(shown)) {
+            dialog.Ready();
+            if (answer->Kind == TAnswerKind::Text && !dialog.Select(answer->Text))
+                responder.Complain(QStringLiteral("no folder \"%1\"").arg(answer->Text));
+            else if (AnswerConfirms(*answer, dialog.Nbt_Ok->text(), dialog.Button2->text()))
+                dialog.Nbt_OkClick();
+            accepted = dialog.result() == QDialog::Accepted;
+            responder.SetResult(accepted ? mrOk : mrCancel, dialog.Selected());
+        } else {
+            PlaceDialog(&dialog, nullptr, 0, 0);
+            dialog.Tmr_Init->SetEnabled(true);
+            accepted = dialog.exec() == QDialog::Accepted;
+        }
+    }
+    if (accepted) {
+        folder = dialog.Selected();
+        LastFolder() = folder;
+    }
+    if (owner) BringToFrontByHandle(owner);
+    return accepted;
+}
