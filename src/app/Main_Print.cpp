@@ -21,8 +21,8 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QShortcut>
-#include <QToolBar>
 #include <QStandardPaths>
+#include <QToolBar>
 
 namespace T = EditorTexts;
 

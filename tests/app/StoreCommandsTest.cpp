@@ -73,11 +73,12 @@ TEST_F(StoreCommandsTest, MenusHoldTheCommandsInTheirOrder) {
             list << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
         return list.join(u' ');
     };
-    EXPECT_EQ(names(main->Dxb_GesBk),
-              QStringLiteral("Dxb_NewBK | Dxb_NewPage Dxb_INSPg | "
-                             "Dxb_RenameBook Dxb_DelBook | Dxb_RechBk | Dxb_MdpChap Dxb_UnMdpChap | "
-                             "Dxb_MoveToBK | "
-                             "Dxb_NotesUp Dxb_NotesDown"));
+    EXPECT_EQ(
+        names(main->Dxb_GesBk),
+        QStringLiteral("Dxb_NewBK | Dxb_NewPage Dxb_INSPg | "
+                       "Dxb_RenameBook Dxb_DelBook | Dxb_RechBk | Dxb_MdpChap Dxb_UnMdpChap | "
+                       "Dxb_MoveToBK | "
+                       "Dxb_NotesUp Dxb_NotesDown"));
     // The note bar, without its separators.
     QStringList bar;
     for (QAction* a : main->Mnu_Pg->actions())
