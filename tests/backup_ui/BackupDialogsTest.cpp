@@ -85,7 +85,7 @@ TEST_F(BackupDialogsTest, ConflictDialogOffersTheSingleFileFormAndReturnsItsCode
     // Shown for real: the previous choice 12 puts the focus on "Remplacer"; ticking "all"
     // adds 10 to the button's code; Escape abandons.
     int choice = 12;
-    QWidget* focused = nullptr;
+    QString focused; // the dialog is gone once it returns: keep the name only
     onModal([&](QWidget* dialog) {
         (void)QTest::qWaitFor(
             [&] {
@@ -93,13 +93,12 @@ TEST_F(BackupDialogsTest, ConflictDialogOffersTheSingleFileFormAndReturnsItsCode
                        dialog->focusWidget()->objectName() == "Nbt_Replace";
             },
             2000);
-        focused = dialog->focusWidget();
+        if (QWidget* w = dialog->focusWidget()) focused = w->objectName();
         dialog->findChild<QCheckBox*>("Chp_Tous")->setChecked(true);
         dialog->findChild<QPushButton*>("Nbt_Sauter")->click();
     });
     EXPECT_TRUE(AskFileConflict(nullptr, path, choice, false));
-    ASSERT_NE(focused, nullptr);
-    EXPECT_EQ(focused->objectName(), "Nbt_Replace");
+    EXPECT_EQ(focused, QStringLiteral("Nbt_Replace"));
     EXPECT_EQ(choice, 11);
 
     onModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
