@@ -1,6 +1,7 @@
 // The panel choosing a file whose content starts a new note.
 #include "NoteSourcePanel.h"
 
+#include "Dialogs.h"
 #include "NoteFile.h"
 #include "PathUtils.h"
 #include "Settings.h"
@@ -67,8 +68,8 @@ bool TNoteSourcePanel::Choose(const QString& file) {
     Nbt_Look->setEnabled(true);
     if (noteField_ && noteField_->text().trimmed().isEmpty())
         noteField_->setText(ExtractNameNoExt(file));
-    // The next choice starts in this folder; a setting that cannot be written only loses that.
-    (void)IniWriteString(Section, Key, QFileInfo(file).absolutePath());
+    // The next choice starts in this folder.
+    CheckSettingsWritten(this, IniWriteString(Section, Key, QFileInfo(file).absolutePath()));
     return true;
 }
 

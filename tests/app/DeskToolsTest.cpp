@@ -31,9 +31,7 @@ class DeskToolsTest : public MainFixture {
 protected:
     void SetUp() override {
         MainFixture::SetUp();
-        MakeNotebook(home, QStringLiteral("Alpha"),
-                     {{"A", "Un", "texte un"}, {"A", "Deux", "texte deux"}});
-        SetStartSettings(QStringLiteral("Alpha"));
+        makeTwoNoteAlpha();
     }
     TFrm_Postit* postit() const { return main->Frm_Postit; }
     QString postitText() const { return postit()->Chp_Postit->toPlainText(); }

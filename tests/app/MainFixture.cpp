@@ -68,3 +68,9 @@ QStringList MainFixture::dialogsShown() {
     dialogs->Clear();
     return kinds;
 }
+
+void MainFixture::makeTwoNoteAlpha() {
+    MakeNotebook(home, QStringLiteral("Alpha"),
+                 {{"A", "Un", "texte un"}, {"A", "Deux", "texte deux"}});
+    SetStartSettings(QStringLiteral("Alpha"));
+}

@@ -31,4 +31,6 @@ protected:
     QString editorText() const;
     // The dialogs met since the last call, by kind ("DLGMESS", "TFrm_CtrlMdp", ...).
     QStringList dialogsShown();
+    // The notebook "Alpha" with the notes A/Un and A/Deux, opened at the next start.
+    void makeTwoNoteAlpha();
 };

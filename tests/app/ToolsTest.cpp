@@ -21,9 +21,7 @@ class ToolsTest : public MainFixture {
 protected:
     void SetUp() override {
         MainFixture::SetUp();
-        MakeNotebook(home, QStringLiteral("Alpha"),
-                     {{"A", "Un", "texte un"}, {"A", "Deux", "texte deux"}});
-        SetStartSettings(QStringLiteral("Alpha"));
+        makeTwoNoteAlpha();
     }
     void altK() { QTest::keyClick(main->Chp_Rtf, Qt::Key_K, Qt::AltModifier); }
 };
