@@ -1,5 +1,6 @@
 // The user manual shipped with the program: installed and opened at the first start, every
 // note readable, and every key its keyboard note lists doing something in the program.
+#include "App_Texts.h"
 #include "ChapterTable.h"
 #include "DialogResponder.h"
 #include "Help_Frm.h"
@@ -109,18 +110,6 @@ QList<TListedKey> ListedKeys(const QTextDocument& doc, QStringList& problems) {
     return keys;
 }
 
-class ManualTest : public MainFixture {
-protected:
-    void SetUp() override {
-        MainFixture::SetUp();
-        QDir(home.path(QStringLiteral("Bases"))).removeRecursively();
-        ASSERT_TRUE(InstallManualPackage(home));
-    }
-    QString manualFile(const QString& relative) const {
-        return home.path(QStringLiteral("Bases/User Manual/") + relative);
-    }
-};
-
 // What a key may change: a dialog asked, a window shown, the panels, the tree, the note, the
 // clipboard, the menu bar, the window options.
 struct TSeen {
@@ -136,6 +125,100 @@ struct TSeen {
     bool TopMost = false;
     bool operator==(const TSeen&) const = default;
 };
+// The keys of a help text: the lines "key : what it does" under a title "Touches" or
+// "Touches du programme", up to the next blank line.
+QList<TListedKey> HelpKeys(const char16_t* help, TPlace place, QStringList& problems) {
+    QList<TListedKey> keys;
+    bool inKeys = false;
+    for (const QString& line : QString::fromUtf16(help).split(u'\n')) {
+        if (line == QLatin1String("[B]Touches[]") ||
+            line == QLatin1String("[B]Touches du programme[]")) {
+            inKeys = true;
+        } else if (line.trimmed().isEmpty()) {
+            inKeys = false;
+        } else if (inKeys) {
+            TListedKey k{place, line.section(QStringLiteral(" : "), 0, 0), 0, Qt::NoModifier};
+            if (!line.contains(QLatin1String(" : ")) || !ParseKey(k.Text, k.Key, k.Modifiers))
+                problems << QStringLiteral("not a key line: ") + line;
+            else
+                keys << k;
+        }
+    }
+    return keys;
+}
+
+class ManualTest : public MainFixture {
+protected:
+    void SetUp() override {
+        MainFixture::SetUp();
+        QDir(home.path(QStringLiteral("Bases"))).removeRecursively();
+        ASSERT_TRUE(InstallManualPackage(home));
+    }
+    QString manualFile(const QString& relative) const {
+        return home.path(QStringLiteral("Bases/User Manual/") + relative);
+    }
+    // Presses each key in a fresh window, where the key's place has the focus, and expects
+    // something to change (the window's dialogs are answered with Escape).
+    void expectEachKeyActs(const QList<TListedKey>& keys) {
+        MakeNotebook(
+            home, QStringLiteral("Alpha"),
+            {{"A", "Un", "texte un"}, {"A", "Deux", "texte deux"}, {"B", "Trois", "trois"}});
+        SetStartSettings(QStringLiteral("Alpha"));
+        QClipboard* clipboard = QApplication::clipboard();
+        const auto seen = [&] {
+            TSeen s;
+            s.Dialogs = dialogs->Shown().size();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) s.Windows << w;
+            s.PanelCollapsed = main->Pan_Bk->F_Collapsed();
+            TLuGridModel* model = main->Dbg_Bk->GridModel();
+            for (int g = 0; g < model->rowCount(); ++g)
+                if (main->Dbg_Bk->isExpanded(model->index(g, 0))) ++s.Expanded;
+            s.Html = main->Chp_Rtf->toHtml();
+            s.Position = main->Chp_Rtf->textCursor().position();
+            s.Anchor = main->Chp_Rtf->textCursor().anchor();
+            s.Modified = main->Chp_Rtf->document()->isModified();
+            s.Clipboard = clipboard->text();
+            s.MenuActive = main->Main->activeAction() != nullptr;
+            s.TopMost = main->Dxb_TopMost->isChecked();
+            return s;
+        };
+        for (const TListedKey& k : keys) {
+            SCOPED_TRACE(k.Text.toStdString());
+            start();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+            // Chapter A open, B closed; in the note, a changed, selected, indented paragraph.
+            selectNote(QStringLiteral("A"), QStringLiteral("Un"));
+            main->Dbg_Bk->collapseAll();
+            main->Dbg_Bk->expand(main->Dbg_Bk->GridModel()->index(0, 0));
+            type(QStringLiteral("Ab"));
+            QTextCursor c = main->Chp_Rtf->textCursor();
+            QTextBlockFormat indents;
+            indents.setLeftMargin(30);
+            indents.setTextIndent(10);
+            indents.setRightMargin(40);
+            c.mergeBlockFormat(indents);
+            c.select(QTextCursor::Document);
+            main->Chp_Rtf->setTextCursor(c);
+            clipboard->setText(QStringLiteral("collé"));
+            QTRY_VERIFY(main->findChild<QAction*>(QStringLiteral("Act_Retrait"))->isEnabled());
+            QWidget* target = main->Dbg_Bk;
+            if (k.Place == TPlace::NotebookList) target = main->Dbg_LB;
+            if (k.Place == TPlace::Editor) target = main->Chp_Rtf;
+            target->setFocus();
+            dialogs->Clear();
+            for (int i = 0; i < 4; ++i)
+                dialogs->QueueEscape();
+            const TSeen before = seen();
+            QTest::keyClick(target, Qt::Key(k.Key), k.Modifiers);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(seen() == before) << "nothing happened";
+            EXPECT_TRUE(main->isVisible()) << "the window closed";
+            closeMain();
+        }
+    }
+};
+
 } // namespace
 
 TEST_F(ManualTest, FirstStartOpensTheManualAndEveryNoteReads) {
@@ -176,60 +259,15 @@ TEST_F(ManualTest, EveryKeyOfTheKeyboardNoteDoesSomething) {
     const QList<TListedKey> keys = ListedKeys(note, problems);
     EXPECT_EQ(problems, QStringList());
     ASSERT_GE(keys.size(), 30);
+    expectEachKeyActs(keys);
+}
 
-    MakeNotebook(home, QStringLiteral("Alpha"),
-                 {{"A", "Un", "texte un"}, {"A", "Deux", "texte deux"}, {"B", "Trois", "trois"}});
-    SetStartSettings(QStringLiteral("Alpha"));
-    QClipboard* clipboard = QApplication::clipboard();
-    const auto seen = [&] {
-        TSeen s;
-        s.Dialogs = dialogs->Shown().size();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) s.Windows << w;
-        s.PanelCollapsed = main->Pan_Bk->F_Collapsed();
-        TLuGridModel* model = main->Dbg_Bk->GridModel();
-        for (int g = 0; g < model->rowCount(); ++g)
-            if (main->Dbg_Bk->isExpanded(model->index(g, 0))) ++s.Expanded;
-        s.Html = main->Chp_Rtf->toHtml();
-        s.Position = main->Chp_Rtf->textCursor().position();
-        s.Anchor = main->Chp_Rtf->textCursor().anchor();
-        s.Modified = main->Chp_Rtf->document()->isModified();
-        s.Clipboard = clipboard->text();
-        s.MenuActive = main->Main->activeAction() != nullptr;
-        s.TopMost = main->Dxb_TopMost->isChecked();
-        return s;
-    };
-    for (const TListedKey& k : keys) {
-        SCOPED_TRACE(k.Text.toStdString());
-        start();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
-        // Chapter A open, B closed; in the note, a changed, selected, indented paragraph.
-        selectNote(QStringLiteral("A"), QStringLiteral("Un"));
-        main->Dbg_Bk->collapseAll();
-        main->Dbg_Bk->expand(main->Dbg_Bk->GridModel()->index(0, 0));
-        type(QStringLiteral("Ab"));
-        QTextCursor c = main->Chp_Rtf->textCursor();
-        QTextBlockFormat indents;
-        indents.setLeftMargin(30);
-        indents.setTextIndent(10);
-        indents.setRightMargin(40);
-        c.mergeBlockFormat(indents);
-        c.select(QTextCursor::Document);
-        main->Chp_Rtf->setTextCursor(c);
-        clipboard->setText(QStringLiteral("collé"));
-        QTRY_VERIFY(main->findChild<QAction*>(QStringLiteral("Act_Retrait"))->isEnabled());
-        QWidget* target = main->Dbg_Bk;
-        if (k.Place == TPlace::NotebookList) target = main->Dbg_LB;
-        if (k.Place == TPlace::Editor) target = main->Chp_Rtf;
-        target->setFocus();
-        dialogs->Clear();
-        for (int i = 0; i < 4; ++i)
-            dialogs->QueueEscape();
-        const TSeen before = seen();
-        QTest::keyClick(target, Qt::Key(k.Key), k.Modifiers);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(seen() == before) << "nothing happened";
-        EXPECT_TRUE(main->isVisible()) << "the window closed";
-        closeMain();
-    }
+TEST_F(ManualTest, EveryKeyOfTheHelpTextsDoesSomething) {
+    QStringList problems;
+    QList<TListedKey> keys = HelpKeys(AppTexts::HelpWindow, TPlace::Window, problems);
+    keys += HelpKeys(AppTexts::HelpNotebookList, TPlace::NotebookList, problems);
+    keys += HelpKeys(AppTexts::HelpTree, TPlace::Tree, problems);
+    EXPECT_EQ(problems, QStringList());
+    ASSERT_GE(keys.size(), 25);
+    expectEachKeyActs(keys);
 }
