@@ -41,11 +41,21 @@ inline constexpr char16_t ClipReinitAsk[] =
 // §0 is the file's path.
 inline constexpr char16_t ClipNotSaved[] = u"L'historique n'a pas pu être enregistré dans\n« §0 »";
 inline constexpr char16_t ClipGuide[] =
-    u"Historique du presse-papier|Tout texte copié dans le presse-papier pendant que Plumo "
-    u"fonctionne est ajouté en tête de la liste déroulante.\n\nChoisissez une entrée pour voir "
-    u"son texte entier. Les boutons la recopient dans le presse-papier ou dans la note en "
-    u"cours, effacent l'historique, l'enregistrent dans la bibliothèque ou en chargent un.\n"
-    u"ESC  Fermer l'historique (l'enregistrement continue)";
+    u"Historique du presse-papier|[B]Historique du presse-papier[]\n\n"
+    u"Tout texte copié dans le presse-papier pendant que Plumo fonctionne est ajouté en tête "
+    u"de la liste déroulante ; un texte déjà présent remonte en tête. Choisissez une entrée "
+    u"pour voir son texte entier.\n\n"
+    u"[B]Les boutons[]\n"
+    u"\"Copier vers...\" copie l'entrée, ou la partie sélectionnée, dans la note affichée.\n"
+    u"Les boutons en bas à gauche, dans l'ordre : effacer l'historique sauf le contenu actuel "
+    u"du presse-papier, le sauvegarder sous un nom dans la bibliothèque, charger un "
+    u"historique de la bibliothèque (où l'on peut aussi en supprimer), remettre l'entrée "
+    u"choisie dans le presse-papier.\n\n"
+    u"[B]Touches[]\n"
+    u"F1 : cette aide\n"
+    u"Echap : fermer l'historique (l'enregistrement continue)\n\n"
+    u"L'historique est perdu à la fermeture de Plumo, sauf s'il a été sauvegardé dans la "
+    u"bibliothèque.";
 
 // The naming dialog of a saved history.
 inline constexpr char16_t SavePPTitle[] = u"Enregistrer l'historique dupresse-papier...";

@@ -88,7 +88,7 @@ TEST_F(ClipWindowTest, CopiesAreListedNewestFirstAndShownWhole) {
     QString help;
     clip->ShowHelp = [&help](const QString& text, const QPoint&) { help = text; };
     QTest::keyClick(clip.get(), Qt::Key_F1);
-    EXPECT_TRUE(help.startsWith(QStringLiteral("Tout texte copié"))) << help.toStdString();
+    EXPECT_TRUE(help.contains(QStringLiteral("Tout texte copié"))) << help.toStdString();
     QTest::keyClick(clip.get(), Qt::Key_Escape);
     EXPECT_FALSE(clip->isVisible());
 }
