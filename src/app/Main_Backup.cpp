@@ -26,7 +26,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
+#include <QToolBar>
 #include <optional>
 
 namespace T = BackupUiTexts;
@@ -175,12 +177,15 @@ void TFrm_Main::RestoreArchiveFile(const QString& path, int type) {
     bool interrupted = false;
     QElapsedTimer clock;
     std::optional<TBusyWindow> busy;
-    request.Starting = [&](const QString& title) {
+    request.Starting = [&](const QString& title, const QString& notebook) {
         busy.emplace(this);
         // The shown note was written back; nothing of it stays on screen during the work.
         Dbg_BkEndDrag();
         Pan_Text->hide();
         ClearEditor();
+        if (auto* label = qobject_cast<QLabel*>(Mnu_Pg->widgetForAction(Dxb_Page))) label->clear();
+        // The list shows which notebook is being restored (the window is busy: no switch).
+        if (!notebook.isEmpty()) Dbg_LB->Locate(LbKurBook, notebook, false, false);
         CurrentNoteFile.clear();
         CurrentChapter.clear();
         ChapterHasCry = false;

@@ -21,6 +21,7 @@
 #include "SingleInstance.h"
 #include "SizePanelLu.h"
 #include "Splash_Frm.h"
+#include "StagingCleanup.h"
 #include "StoreLayout.h"
 #include "TextCodec.h"
 #include "TextUtils.h"
@@ -84,6 +85,8 @@ TFrm_Main::TFrm_Main(QWidget* parent) : QMainWindow(parent) {
 
     // Backup folder.
     QDir().mkpath(ProgramDir() + QStringLiteral("Backups/"));
+    // What an earlier run left of a stopped restore goes, without holding the start.
+    RemoveStaleStagingFolders();
 
     // Tooltips.
     Dxb_Bulles->setChecked(IniReadBool(Application, ShowHint, true));

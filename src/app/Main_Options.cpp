@@ -108,7 +108,9 @@ void TFrm_Main::Dxb_ManualClick() {
     if (Tag == 0 || !ManualPackageExists()) return;
     SaveCurrentNote();
     const QString manual = QString::fromUtf16(StoreTexts::UserManual);
-    if (!ConfirmDlg(this, FormatParams(QString::fromUtf16(T::ConfirmManual), manual))) return;
+    // Replacing the notebook is not what Enter should do by mistake: "Non" is the default.
+    if (!ConfirmDlg(this, FormatParams(QString::fromUtf16(T::ConfirmManual), manual), 0, 0, mrNo))
+        return;
     // The open manual's note and table are let go first: nothing of the old notebook may
     // be written over the new one.
     const bool open = SameTextLu(CurrentNotebook, manual);

@@ -5,6 +5,7 @@
 #include "DiskSync.h"
 #include "FileUtils.h"
 #include "PathUtils.h"
+#include "StagingCleanup.h"
 #include "SwapJournal.h"
 #include "ZipCommon.h"
 #include "ZipStaging.h"
@@ -16,8 +17,7 @@
 #include <algorithm>
 
 namespace {
-// Hidden: the store's listings and the backups skip names that start with a dot.
-const QString StagingTemplate = QStringLiteral(".plumo-restauration-XXXXXX");
+const QString StagingTemplate = QString::fromUtf16(StagingPrefix) + QStringLiteral("XXXXXX");
 
 // A new staging folder in Parent, holding "new/" for the extracted files.
 QString MakeStaging(const QString& parent, QString& error) {
@@ -146,6 +146,12 @@ TZipResult ExtractArchive(const QString& archivePath, const QString& destDir, TO
     const TStaged staged =
         ExtractToStaging(archivePath, staging + QStringLiteral("new"), dest, mode, progress);
     r = staged.Result;
+    if (r.Status == TZipStatus::Interrupted) {
+        // Nothing of Dest has changed: the user gets his window back at once, what was
+        // written goes away behind his back (with Dest when it was made for this).
+        RemoveFolderInBackground(created.isEmpty() ? staging : created);
+        return r;
+    }
     TSwapJournal journal;
     // Once staged, the files go into place whatever the progress answers.
     TProgressPulse pulse(FinishingProgress(progress));
@@ -186,6 +192,10 @@ TZipResult ReplaceFolderWithArchive(const QString& archivePath, const QString& f
                                                                   TOverwriteMode::Always, progress)
                                                : TStaged();
     r = staged.Result;
+    if (r.Status == TZipStatus::Interrupted) {
+        RemoveFolderInBackground(staging);
+        return r;
+    }
     if (!QFileInfo(fresh).isDir())
         r.Error =
             QString::fromUtf16(BackupTexts::CannotCreateFolder) + QDir::toNativeSeparators(fresh);

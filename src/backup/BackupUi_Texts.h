@@ -68,6 +68,8 @@ inline constexpr char16_t NewDirCaption[] = u" Créer un nouveau dossier...";
 inline constexpr char16_t NewDirIn[] = u"Créer un sous-dossier dans....";
 inline constexpr char16_t NewDirName[] = u"Nom du sous-dossier";
 inline constexpr char16_t CannotCreateDir[] = u"Le dossier n'a pas pu être créé...\n\" §0 \"";
+inline constexpr char16_t FolderHome[] = u"Dossier personnel";
+inline constexpr char16_t FolderDocuments[] = u"Documents";
 inline constexpr char16_t HistoryNotWritten[] =
     u"L'historique des dossiers récents n'a pas pu être enregistré...\n\" §0 \"";
 } // namespace BackupUiTexts

@@ -5,6 +5,7 @@
 #include "DialogTypes.h"
 #include "Dialogs.h"
 #include "FolderHistory.h"
+#include "FolderRoots.h"
 #include "HistoDirs_Frm.h"
 #include "LuThreadTimer.h"
 #include "MessageForm_Frm.h"
@@ -78,10 +79,7 @@ TFrm_DirectoryDlg::TFrm_DirectoryDlg(QWidget* owner, const QString& caption,
     Dir_T->OnChange = [this](TrzshelltreeLu*, const QString&) { Dir_TChange(); };
     Dir_T->setMinimumSize(420, 360);
     Dir_T->hide();
-    // Hidden folders are not listed by the tree's model; the system folders are hidden here
-    // once the root is read.
-    connect(Dir_T->FileModel(), &QFileSystemModel::directoryLoaded, this,
-            &TFrm_DirectoryDlg::HideSystemFolders);
+    ShowFolderRoots();
     column->addWidget(Dir_T, 1);
 
     AddOkCancelRow(this, column, Nbt_Ok, Button2);
@@ -113,15 +111,28 @@ QString TFrm_DirectoryDlg::StartFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-void TFrm_DirectoryDlg::HideSystemFolders() {
-    for (const QString& folder : SystemFolders) {
-        const QModelIndex index = Dir_T->FileModel()->index(folder);
-        if (index.isValid()) Dir_T->setRowHidden(index.row(), index.parent(), true);
-    }
+void TFrm_DirectoryDlg::ShowFolderRoots() {
+    const QString home = QDir::homePath();
+    Dir_T->SetRoots({{Text(T::FolderHome), home, style()->standardIcon(QStyle::SP_DirHomeIcon)},
+                     {Text(T::FolderDocuments),
+                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                      {}},
+                     {QString(), QDir::rootPath(), style()->standardIcon(QStyle::SP_DriveHDIcon)}});
+    TFolderTreeModel* model = Dir_T->FolderModel();
+    model->SetExcluded(SystemFolders);
+    // The volumes come in before "/" once every file system has answered.
+    model->InsertRootsLater(
+        1,
+        [] {
+            QList<TFolderRoot> roots;
+            for (const TVolume& v : UserVolumes())
+                roots.append({v.Caption, v.Path, {}});
+            return roots;
+        },
+        style()->standardIcon(QStyle::SP_DriveHDIcon));
 }
 
 void TFrm_DirectoryDlg::Ready() {
-    HideSystemFolders();
     Dir_T->show();
     Select(StartFolder());
     Dir_T->setFocus(Qt::OtherFocusReason);

@@ -38,10 +38,11 @@ public:
     void Nbt_NewDirClick();
     void Nbt_HistoClick();
     void Nbt_OkClick();
-    // /proc, /sys and /dev are left out of the tree.
-    void HideSystemFolders();
 
 private:
+    // The tree's top-level entries: the home folder, the documents folder, the volumes
+    // (added once found) and "/"; hidden folders and /proc, /sys, /dev are left out.
+    void ShowFolderRoots();
     QString key_;
     // Enables Ok and the new-folder button when the selected folder is usable.
     void Dir_TChange();

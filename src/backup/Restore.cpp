@@ -152,7 +152,8 @@ TRestoreResult RestoreArchive(const TRestoreRequest& request) {
         request.Starting(
             r.WholeBase
                 ? QString::fromUtf16(BackupTexts::RestoreBaseProgress)
-                : FormatParams(QString::fromUtf16(BackupTexts::RestoreNotebookProgress), comment));
+                : FormatParams(QString::fromUtf16(BackupTexts::RestoreNotebookProgress), comment),
+            r.Notebook);
 
     const QStringList liveBefore = r.WholeBase ? BaseFolderNames() : QStringList();
     // Either call leaves the destination as it was unless it succeeds (or fails past

@@ -27,8 +27,8 @@ struct TRestoreRequest {
     QString CurrentNotebook; // the notebook open in the main window (may be empty)
     TZipProgress Progress;   // total percent; returning false interrupts
     // Called once the archive is known to be a backup, before anything changes, with the
-    // progress window's title.
-    std::function<void(const QString& title)> Starting;
+    // progress window's title and the notebook restored (empty for the whole base).
+    std::function<void(const QString& title, const QString& notebook)> Starting;
 };
 
 enum class TRestoreStatus {

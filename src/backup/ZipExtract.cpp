@@ -214,6 +214,12 @@ bool TExtractor::Write(const TPlanned& p) {
             break;
         }
         Report(n);
+        // A stop asked in the middle of a large file is heard at once; the partial file
+        // stays in the staging folder, which goes away whole.
+        if (interrupted_) {
+            zip_fclose(in);
+            return true;
+        }
     }
     zip_fclose(in);
     if (!error.isEmpty()) {

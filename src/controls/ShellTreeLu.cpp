@@ -1,21 +1,19 @@
 #include "ShellTreeLu.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QToolTip>
 
 bool TrzshelltreeLu::suppressNextChange_ = false;
 
 TrzshelltreeLu::TrzshelltreeLu(QWidget* parent)
-    : QTreeView(parent), model_(new QFileSystemModel(this)) {
-    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    model_->setRootPath(QString());
+    : QTreeView(parent), model_(new TFolderTreeModel(this)) {
+    model_->SetFolderIcon(style()->standardIcon(QStyle::SP_DirIcon));
     setModel(model_);
-    for (int c = 1; c < model_->columnCount(); ++c)
-        hideColumn(c);
+    SetRoots({{QString(), QDir::rootPath(), style()->standardIcon(QStyle::SP_DriveHDIcon)}});
     setHeaderHidden(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setMouseTracking(true);
@@ -25,14 +23,13 @@ TrzshelltreeLu::TrzshelltreeLu(QWidget* parent)
         changeTimer_.stop();
         if (OnChange) OnChange(this, changedPath_);
     });
-    // A folder reached before its parents were read is brought into view once they are
-    // (and sorted).
+    // A folder reached before its parents were read is brought into view again once their
+    // other subfolders have come.
     const auto reveal = [this] {
         if (revealPending_ && currentIndex().isValid())
             scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
     };
-    connect(model_, &QFileSystemModel::directoryLoaded, this, reveal, Qt::QueuedConnection);
-    connect(model_, &QFileSystemModel::layoutChanged, this, reveal, Qt::QueuedConnection);
+    connect(model_, &TFolderTreeModel::directoryLoaded, this, reveal, Qt::QueuedConnection);
     resizeTimer_.setSingleShot(true);
     resizeTimer_.setInterval(200);
     connect(&resizeTimer_, &QTimer::timeout, this, [this] { viewport()->update(); });
@@ -43,18 +40,24 @@ void TrzshelltreeLu::SetF_EventChangeDelay(int milliseconds) {
     changeTimer_.setInterval(milliseconds);
 }
 
+void TrzshelltreeLu::SetRoots(const QList<TFolderRoot>& roots) {
+    setRootIndex({});
+    model_->SetRoots(roots);
+}
+
 void TrzshelltreeLu::SetRootPath(const QString& folder) {
-    const QModelIndex root = model_->setRootPath(folder);
-    setRootIndex(folder.isEmpty() ? QModelIndex() : root);
+    model_->SetRoots({{QString(), folder, {}}});
+    const QModelIndex root = model_->index(0, 0);
+    setRootIndex(root);
+    if (model_->canFetchMore(root)) model_->fetchMore(root);
 }
 
 QString TrzshelltreeLu::SelectedPath() const {
-    return currentIndex().isValid() ? model_->filePath(currentIndex()) : QString();
+    return model_->FilePath(currentIndex());
 }
 
 bool TrzshelltreeLu::SelectPath(const QString& folder) {
-    if (folder.trimmed().isEmpty() || !QFileInfo(folder).isDir()) return false;
-    const QModelIndex index = model_->index(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    const QModelIndex index = model_->IndexOf(folder);
     if (!index.isValid()) return false;
     changeTimer_.stop();
     // Only a real move is kept quiet: otherwise the user's next move would go unnoticed.
@@ -72,7 +75,7 @@ void TrzshelltreeLu::currentChanged(const QModelIndex& current, const QModelInde
         suppressNextChange_ = false;
         return;
     }
-    changedPath_ = model_->filePath(current);
+    changedPath_ = model_->FilePath(current);
     changeTimer_.start();
 }
 
@@ -88,16 +91,15 @@ void TrzshelltreeLu::showFullName(const QPoint& pos) {
         return;
     }
     const QRect item = visualRect(index);
-    const QString name = model_->fileName(index);
-    const int needed =
-        iconSize().width() + 8 +
-        fontMetrics().horizontalAdvance(name.isEmpty() ? model_->filePath(index) : name);
-    if (item.left() + needed <= viewport()->width()) {
+    const QString name = index.data().toString();
+    const int needed = iconSize().width() + 8 + fontMetrics().horizontalAdvance(name);
+    // A top-level entry shows a caption: its folder is always worth showing.
+    if (index.parent().isValid() && item.left() + needed <= viewport()->width()) {
         QToolTip::hideText();
         return;
     }
-    QToolTip::showText(viewport()->mapToGlobal(item.topLeft()), model_->filePath(index), viewport(),
-                       item);
+    QToolTip::showText(viewport()->mapToGlobal(item.topLeft()),
+                       QDir::toNativeSeparators(model_->FilePath(index)), viewport(), item);
 }
 
 bool TrzshelltreeLu::viewportEvent(QEvent* event) {

@@ -1,9 +1,11 @@
 #pragma once
-// A folder tree over the file system. Its change notification (OnChange) comes once the
-// selection has rested F_EventChangeDelay ms, so a run of quick moves reaches the window
-// once; SelectPath moves to a folder without notifying; a folder whose name is too wide
-// for the tree shows its full name over it.
-#include <QFileSystemModel>
+// A folder tree over the file system, under one or several top-level folders (FolderTreeModel.h),
+// "/" unless told. Its change notification (OnChange) comes once the selection has rested
+// F_EventChangeDelay ms, so a run of quick moves reaches the window once; SelectPath moves to
+// a folder without notifying; a folder whose name is too wide for the tree shows its full
+// name over it.
+#include "FolderTreeModel.h"
+
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
@@ -19,8 +21,10 @@ public:
     // The window's change handler, with the folder reached.
     std::function<void(TrzshelltreeLu* sender, const QString& folder)> OnChange;
 
-    QFileSystemModel* FileModel() const { return model_; }
-    // The top of the tree (empty: the whole file system).
+    TFolderTreeModel* FolderModel() const { return model_; }
+    // The top-level entries.
+    void SetRoots(const QList<TFolderRoot>& roots);
+    // One folder whose subfolders are the top of the tree.
     void SetRootPath(const QString& folder);
     QString SelectedPath() const;
     // Moves to an existing folder without notifying the window; false (and nothing moves)
@@ -33,7 +37,7 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
-    QFileSystemModel* model_;
+    TFolderTreeModel* model_;
     QTimer changeTimer_;
     QTimer resizeTimer_;
     int changeDelay_ = 750;

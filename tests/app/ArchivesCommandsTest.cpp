@@ -194,9 +194,10 @@ TEST_F(ArchivesCommandsTest, ReinstallingTheOpenManualKeepsTheOldOneInTheTrash) 
     ASSERT_FALSE(shownNote.isEmpty());
     type(QStringLiteral(" écrit par moi"));
 
-    // Not confirmed: nothing changes.
-    dialogs->QueueResult(mrNo);
+    // Enter does not replace the manual: "Non" is the default, and nothing changes.
+    dialogs->QueueDefault();
     action("Dxb_Manual")->trigger();
+    EXPECT_EQ(dialogs->Last().DefaultResult, mrNo);
     EXPECT_TRUE(NoteFileText(shownNote).contains(QStringLiteral("écrit par moi")));
     EXPECT_TRUE(trashed().isEmpty());
 

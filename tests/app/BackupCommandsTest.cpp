@@ -6,31 +6,43 @@
 #include "MessageForm_Frm.h"
 #include "NoteEditor.h"
 #include "NotebookList.h"
+#include "StagingCleanup.h"
 #include "StoreLayout.h"
 #include "ZipArchive.h"
 #include "dxDBGridLu.h"
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolBar>
+#include <functional>
+#include <iostream>
 
 namespace {
-// Clicks "Abandonner" on the progress window as soon as it shows, as the user would to stop
-// the work; the question that follows is answered by the script.
+// Clicks "Abandonner" on the progress window once it shows at least Percent, as the user
+// would to stop the work; the question that follows is answered by the script. Just before,
+// Seen runs with the window as it is during the work.
 class GaugeAborter {
 public:
-    explicit GaugeAborter(QWidget* main) {
+    explicit GaugeAborter(QWidget* main, int percent = 0, std::function<void()> seen = {}) {
         timer_.setInterval(1);
-        QObject::connect(&timer_, &QTimer::timeout, [this, main] {
+        QObject::connect(&timer_, &QTimer::timeout, [this, main, percent, seen] {
             for (TMessageForm* form : main->findChildren<TMessageForm*>()) {
                 auto* button = form->findChild<QPushButton*>(QStringLiteral("Btn1"));
-                if (form->Kind == QStringView(KindGauge) && form->isVisible() && button) {
-                    button->click();
+                if (form->Kind == QStringView(KindGauge) && form->isVisible() && button &&
+                    form->ProgressBar && form->ProgressBar->value() >= percent) {
                     timer_.stop();
+                    if (seen) seen();
+                    clock.start();
+                    button->click();
                     clicked = true;
                 }
             }
@@ -38,6 +50,7 @@ public:
         timer_.start();
     }
     bool clicked = false;
+    QElapsedTimer clock; // started at the click
 
 private:
     QTimer timer_;
@@ -191,6 +204,7 @@ TEST_F(BackupCommandsTest, ExactRestoreAsksFirstAndAnInterruptionLeavesTheNotebo
     }
     EXPECT_TRUE(texts().last().startsWith("Vous avez interrompu la restauration en cours..."));
     dialogs->Clear();
+    EXPECT_TRUE(WaitForBackgroundRemovals(30000));
     EXPECT_TRUE(QFileInfo::exists(note("B", "Nouvelle")));
     EXPECT_EQ(OrderLines(home, "Alpha").size(), 4);
     EXPECT_TRUE(main->Pan_BG->isEnabled());
@@ -234,4 +248,75 @@ TEST_F(BackupCommandsTest, RestoringAMissingNotebookBringsItBackAndOpensIt) {
     EXPECT_TRUE(main->Dbg_LB->Locate(LbKurBook, QStringLiteral("Beta")));
     EXPECT_EQ(main->CurrentNoteFile, note("X", "Unique", "Beta"));
     EXPECT_EQ(editorText().trimmed(), "texte unique");
+}
+
+// A notebook restore of another notebook than the open one, stopped in the middle of a large
+// archive: the list shows the restored notebook and no note name is left during the work;
+// the stop is answered at once, the live notebook is untouched, and the half-written copy
+// goes afterwards on the worker thread.
+TEST_F(BackupCommandsTest, StoppingALargeExactRestoreReturnsAtOnce) {
+    const int count = 3000;
+    QStringList files;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("Big/C%1/N%2.rtf").arg(i % 30).arg(i);
+        home.writeFile(name, QByteArray("{\\rtf1 note ") + QByteArray::number(i) + '}');
+        files << home.path(name);
+    }
+    const QString archive = backups + "Alpha_grande.hzp";
+    QDir().mkpath(backups);
+    ASSERT_TRUE(WriteArchive(archive, home.path("Big"), files, QStringLiteral("Alpha")).Ok());
+    startOn(QStringLiteral("Beta"));
+    selectNote(QStringLiteral("X"), QStringLiteral("Unique"));
+
+    QString listed;
+    QString noteName = QStringLiteral("?");
+    dialogs->QueueText(QStringLiteral("Alpha_grande\n4"));
+    dialogs->QueueResult(mrYes);
+    dialogs->QueueResult(mrYes); // abandon
+    HoldBackgroundRemovalsForTests(true);
+    qint64 elapsed = 0;
+    {
+        GaugeAborter aborter(main.get(), 50, [&] {
+            listed = main->Dbg_LB->GetNodeValue(main->Dbg_LB->FocusedNode(), LbKurBook).toString();
+            if (auto* label = qobject_cast<QLabel*>(main->Mnu_Pg->widgetForAction(main->Dxb_Page)))
+                noteName = label->text();
+        });
+        action("Dxb_RestoBase")->trigger();
+        ASSERT_TRUE(aborter.clicked);
+        elapsed = aborter.clock.elapsed();
+    }
+    const QStringList staging =
+        QDir(home.path("Bases")).entryList({".plumo-restauration-*"}, QDir::Dirs | QDir::Hidden);
+    qint64 staged = 0;
+    for (QDirIterator it(home.path("Bases"), QDir::Files | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+         it.hasNext(); it.next())
+        ++staged;
+    HoldBackgroundRemovalsForTests(false);
+    std::cout << "stop answered in " << elapsed << " ms with " << staged << " files written\n";
+
+    EXPECT_EQ(listed, "Alpha");
+    EXPECT_EQ(noteName, "");
+    EXPECT_TRUE(texts().last().startsWith("Vous avez interrompu la restauration en cours..."));
+    EXPECT_EQ(OrderLines(home, "Alpha").size(), 3);
+    EXPECT_TRUE(QFileInfo::exists(note("B", "Trois")));
+    EXPECT_EQ(main->CurrentNotebook, "Beta");
+    EXPECT_EQ(staging.size(), 1);
+    EXPECT_GT(staged, count / 3); // the copy was large, and still there when the window was back
+    EXPECT_LT(elapsed, 1000);
+    ASSERT_TRUE(WaitForBackgroundRemovals(60000));
+    EXPECT_TRUE(QDir(home.path("Bases"))
+                    .entryList({".plumo-restauration-*"}, QDir::Dirs | QDir::Hidden)
+                    .isEmpty());
+}
+
+// A staging folder left by an earlier run goes once the window has started.
+TEST_F(BackupCommandsTest, StartRemovesWhatAStoppedRestoreLeft) {
+    home.writeFile(QStringLiteral("Bases/.plumo-restauration-x1/new/Alpha/A/Un.rtf"), "x");
+    home.writeFile(QStringLiteral("Bases/Alpha/.plumo-restauration-x2/new/A/Un.rtf"), "x");
+    startOn(QStringLiteral("Alpha"));
+    ASSERT_TRUE(WaitForBackgroundRemovals(30000));
+    EXPECT_FALSE(QFileInfo::exists(home.path("Bases/.plumo-restauration-x1")));
+    EXPECT_FALSE(QFileInfo::exists(home.path("Bases/Alpha/.plumo-restauration-x2")));
+    EXPECT_TRUE(QFileInfo::exists(note("A", "Un")));
 }

@@ -4,6 +4,7 @@
 #include "BackupList.h"
 #include "BackupNames.h"
 #include "BackupWriter.h"
+#include "StagingCleanup.h"
 
 #include <QDir>
 #include <QFile>
@@ -235,17 +236,49 @@ TEST_F(RestoreTest, InterruptedRestore) {
     rq.Archive = archive;
     rq.CurrentNotebook = "Travail";
     QString title;
-    rq.Starting = [&](const QString& t) { title = t; };
+    QString restored;
+    rq.Starting = [&](const QString& t, const QString& notebook) {
+        title = t;
+        restored = notebook;
+    };
     rq.Progress = [](int percent) { return percent < 50; };
+    // What was written goes away on the worker thread, after the restore has returned.
+    HoldBackgroundRemovalsForTests(true);
     const TRestoreResult r = RestoreArchive(rq);
+    const QStringList left =
+        QDir(home.path("Bases")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    HoldBackgroundRemovalsForTests(false);
     EXPECT_EQ(title, "Restauration du bloc-notes en cours ( Travail )...");
+    EXPECT_EQ(restored, "Travail");
     EXPECT_EQ(r.Status, TRestoreStatus::Interrupted);
     EXPECT_EQ(r.Message,
               "Vous avez interrompu la restauration en cours...\n\nAucun fichier n'a été modifié");
     EXPECT_FALSE(QFileInfo::exists(nb("Travail")));
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left[0].startsWith(".plumo-restauration-"));
+    ASSERT_TRUE(WaitForBackgroundRemovals(30000));
     EXPECT_EQ(
         QDir(home.path("Bases")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList());
+}
+
+// Staging folders a run left behind go at the next start; nothing else does.
+TEST_F(RestoreTest, StaleStagingFoldersAreRemoved) {
+    makeNotebook("Travail", {"Chap/A"});
+    const QStringList stale = {".plumo-restauration-a1/new/Travail/Chap/A.rtf",
+                               "Bases/.plumo-restauration-b2/new/x.rtf",
+                               "Bases/Travail/.plumo-restauration-c3/new/Chap/A.rtf"};
+    const QStringList kept = {"Bases/Travail/Chap/A.rtf", "Bases/.plumo-autre/x.rtf",
+                              "Bases/Travail/Chap/.plumo-restauration-d4/x.rtf",
+                              "Bases/.plumo-restauration-fichier"};
+    for (const QString& f : stale + kept.mid(1))
+        put(f, "x");
+    EXPECT_EQ(RemoveStaleStagingFolders(), 3);
+    ASSERT_TRUE(WaitForBackgroundRemovals(30000));
+    for (const QString& f : stale)
+        EXPECT_FALSE(QFileInfo::exists(home.path(f.section(u'/', 0, -3)))) << f.toStdString();
+    for (const QString& f : kept)
+        EXPECT_TRUE(QFileInfo::exists(home.path(f))) << f.toStdString();
 }
 
 // The notebook lives on a small file system of its own; whatever stops a restore there, the

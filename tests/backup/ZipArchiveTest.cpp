@@ -1,6 +1,7 @@
 #include "ZipArchive.h"
 #include "BackupFixture.h"
 #include "FileUtils.h"
+#include "StagingCleanup.h"
 
 #include <QDir>
 #include <QFile>
@@ -283,5 +284,8 @@ TEST_F(ZipArchiveTest, InterruptionLeavesTheArchiveAndTheDestinationAsTheyWere) 
         ExtractArchive(zip(), dest(), TOverwriteMode::Always, [](int p) { return p < 30; });
     EXPECT_EQ(x.Status, TZipStatus::Interrupted);
     EXPECT_FALSE(QFileInfo::exists(dest()));
+    EXPECT_TRUE(WaitForBackgroundRemovals(30000));
+    EXPECT_EQ(QDir(home.path("")).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+              QDir(home.path("")).entryList(QDir::Dirs | QDir::NoDotAndDotDot));
 }
 } // namespace

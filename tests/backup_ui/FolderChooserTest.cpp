@@ -2,6 +2,7 @@
 #include "DialogResponder.h"
 #include "DirectoryDlg_Frm.h"
 #include "FolderHistory.h"
+#include "FolderRoots.h"
 #include "HistoDirs_Frm.h"
 #include "NewDir_Frm.h"
 #include "ShellTreeLu.h"
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -117,25 +120,79 @@ TEST_F(FolderChooserTest, ChooserTestsTheFolderAndCreatesSubfolders) {
     EXPECT_NE(chooser.result(), int(QDialog::Accepted));
 }
 
-TEST_F(FolderChooserTest, TreeLeavesOutSystemAndHiddenFolders) {
+// The top-level entries: the home folder, the documents folder, the volumes once found, and
+// "/"; the documents folder is reached under its own entry; hidden folders and /proc, /sys,
+// /dev are left out.
+TEST_F(FolderChooserTest, TreeShowsHomeDocumentsVolumesAndRoot) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(documents));
     TFrm_DirectoryDlg chooser(nullptr, QString(), QString());
+    TFolderTreeModel* model = chooser.Dir_T->FolderModel();
+    QSignalSpy volumes(model, &TFolderTreeModel::rootsLoaded);
+    ASSERT_TRUE(volumes.wait(10000));
+    const auto pathOf = [&](int row) { return model->FilePath(model->index(row, 0)); };
+    const int rows = model->rowCount();
+    ASSERT_GE(rows, 3);
+    EXPECT_EQ(model->index(0, 0).data().toString(), "Dossier personnel");
+    EXPECT_EQ(pathOf(0), QDir::homePath());
+    EXPECT_EQ(model->index(1, 0).data().toString(), "Documents");
+    EXPECT_EQ(pathOf(1), documents);
+    EXPECT_EQ(pathOf(rows - 1), "/");
+    for (int row = 2; row < rows - 1; ++row) {
+        EXPECT_TRUE(QFileInfo(pathOf(row)).isDir()) << pathOf(row).toStdString();
+        EXPECT_FALSE(pathOf(row).startsWith("/proc")) << pathOf(row).toStdString();
+    }
+
     chooser.show();
     chooser.Ready();
-    QFileSystemModel* model = chooser.Dir_T->FileModel();
-    for (const char* system : {"/proc", "/sys", "/dev"}) {
-        const QModelIndex index = model->index(QString::fromLatin1(system));
-        ASSERT_TRUE(index.isValid()) << system;
-        QTRY_VERIFY(chooser.Dir_T->isRowHidden(index.row(), index.parent()));
-    }
-    const QModelIndex usr = model->index(QStringLiteral("/usr"));
-    EXPECT_FALSE(chooser.Dir_T->isRowHidden(usr.row(), usr.parent()));
-    // A hidden folder is not among its parent's rows.
+    EXPECT_EQ(chooser.Selected(), documents + u'/');
+    EXPECT_FALSE(chooser.Dir_T->currentIndex().parent().isValid());
+
+    const QModelIndex root = model->index(rows - 1, 0);
+    model->fetchMore(root);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->IsListed(root); }, 10000));
+    QStringList top;
+    for (int row = 0; row < model->rowCount(root); ++row)
+        top << model->index(row, 0, root).data().toString();
+    EXPECT_TRUE(top.contains("usr"));
+    for (const char* system : {"proc", "sys", "dev"})
+        EXPECT_FALSE(top.contains(QString::fromLatin1(system))) << system;
+
     QDir().mkpath(home.path(QStringLiteral("parent/.cachee")));
     QDir().mkpath(home.path(QStringLiteral("parent/visible")));
-    const QModelIndex parent = model->index(home.path(QStringLiteral("parent")));
+    const QModelIndex parent = model->IndexOf(home.path(QStringLiteral("parent")));
     model->fetchMore(parent);
-    QTRY_COMPARE(model->rowCount(parent), 1);
-    EXPECT_EQ(model->fileName(model->index(0, 0, parent)), QStringLiteral("visible"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->IsListed(parent); }, 10000));
+    ASSERT_EQ(model->rowCount(parent), 1);
+    EXPECT_EQ(model->index(0, 0, parent).data().toString(), QStringLiteral("visible"));
+}
+
+// Which mounted file systems are offered as volumes.
+TEST(FolderRoots, UserVolumesAreDisksAndShares) {
+    struct Case {
+        const char* mount;
+        const char* device;
+        const char* type;
+        bool shown;
+    } cases[] = {
+        {"/media/moi/CLE", "/dev/sdb1", "vfat", true},
+        {"/run/media/moi/Disque", "/dev/sdc1", "ext4", true},
+        {"/home", "/dev/nvme0n1p3", "ext4", true},
+        {"/mnt/partage", "serveur:/export", "nfs4", true},
+        {"/mnt/win", "//serveur/docs", "cifs", true},
+        {"/", "/dev/sda1", "ext4", false},
+        {"/boot/efi", "/dev/sda2", "vfat", false},
+        {"/snap/core/123", "/dev/loop3", "squashfs", false},
+        {"/mnt/image", "/dev/loop0", "iso9660", false},
+        {"/run/user/1000", "tmpfs", "tmpfs", false},
+        {"/tmp", "tmpfs", "tmpfs", false},
+        {"/proc", "proc", "proc", false},
+        {"/sys/fs/cgroup", "cgroup2", "cgroup2", false},
+        {"/dev/shm", "shm", "tmpfs", false},
+        {"/var/lib/docker/overlay2/x/merged", "overlay", "overlay", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsUserVolume(QString::fromLatin1(c.mount), c.device, c.type), c.shown) << c.mount;
 }
 
 TEST_F(FolderChooserTest, NewFolderDialogRefusesTakenAndForbiddenNames) {

@@ -68,8 +68,8 @@ TEST(ControlExtensions, FolderTreeNotifiesOnceAfterQuickMoves) {
     tree.show();
     tree.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&tree));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return tree.FileModel()->rowCount(tree.rootIndex()) == 11; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return tree.FolderModel()->rowCount(tree.rootIndex()) == 11; }, 5000));
 
     // Missing folders change nothing; a real one is reached without a notification.
     ASSERT_TRUE(tree.SelectPath(root.filePath(QStringLiteral("Dossier 05"))));
@@ -98,4 +98,41 @@ TEST(ControlExtensions, FolderTreeNotifiesOnceAfterQuickMoves) {
     QTest::qWait(450);
     ASSERT_EQ(changes.size(), 1);
     EXPECT_EQ(changes.first(), root.filePath(QStringLiteral("Dossier 10")));
+}
+
+// A folder reached by its path is there at once; its siblings come with the listing of its
+// parent, without a second copy of it, and the hidden ones never do.
+TEST(ControlExtensions, FolderTreeReachesAFolderBeforeItsParentIsListed) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    for (const char* folder : {"b/c", "a", "Z", ".cache", "b/d"})
+        ASSERT_TRUE(QDir(root.path()).mkpath(QString::fromLatin1(folder)));
+    TFolderTreeModel model;
+    model.SetRoots({{QStringLiteral("Racine"), root.path(), {}},
+                    {QString(), root.filePath(QStringLiteral("absent")), {}}});
+    ASSERT_EQ(model.rowCount(), 1); // a missing root is left out
+    const QModelIndex top = model.index(0, 0);
+    EXPECT_EQ(top.data().toString(), "Racine");
+    EXPECT_TRUE(model.hasChildren(top)); // not read yet
+
+    const QPersistentModelIndex c = model.IndexOf(root.filePath(QStringLiteral("b/c")));
+    ASSERT_TRUE(c.isValid());
+    EXPECT_EQ(model.FilePath(c), root.filePath(QStringLiteral("b/c")));
+    EXPECT_EQ(model.rowCount(top), 1);
+    EXPECT_FALSE(model.IndexOf(root.filePath(QStringLiteral("absent"))).isValid());
+
+    model.fetchMore(top);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.IsListed(top); }, 10000));
+    QStringList names;
+    for (int row = 0; row < model.rowCount(top); ++row)
+        names << model.index(row, 0, top).data().toString();
+    EXPECT_EQ(names, QStringList({"a", "b", "Z"}));
+    ASSERT_TRUE(c.isValid());
+    EXPECT_EQ(c.parent().data().toString(), "b");
+
+    // A folder without subfolders loses its branch sign once read.
+    const QModelIndex a = model.index(0, 0, top);
+    model.fetchMore(a);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.IsListed(a); }, 10000));
+    EXPECT_FALSE(model.hasChildren(a));
 }

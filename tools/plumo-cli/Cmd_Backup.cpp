@@ -106,7 +106,7 @@ int RunRestore(const QStringList& arguments) {
     request.Type = TRestoreType(type);
     request.CurrentNotebook = currentNotebook();
     std::unique_ptr<TextProgressBar> bar;
-    request.Starting = [&](const QString& title) {
+    request.Starting = [&](const QString& title, const QString&) {
         bar = std::make_unique<TextProgressBar>(title);
     };
     request.Progress = [&](int percent) { return bar ? bar->Callback()(percent) : true; };
