@@ -43,4 +43,5 @@ void TFrm_Main::RefreshCommands() {
     RefreshBackupCommands();
     RefreshDeskCommands();
     RefreshPrintCommands();
+    RefreshImportCommands();
 }

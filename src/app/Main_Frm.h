@@ -18,6 +18,7 @@
 //   Main_MenuKeys.cpp   Alt+letter on the menus, F10
 //   Main_Protection.cpp the password and the protection switches
 //   Main_Backup.cpp     the backup and restore commands
+//   Main_Import.cpp     pictures and text files brought into the shown note
 #include "ChapterTable.h"
 #include "MdpCode.h"
 #include "MdpScope.h"
@@ -548,6 +549,19 @@ public:
     void Dxb_SauvegardesPopup();
     void Dxb_DesarchClick();
     void Dxb_SaveDirClick();
+
+    // --- pictures and text import (Main_Import.cpp) --------------------------------------
+    QAction* Act_AddImg = nullptr; // the bar's button Nbt_AddImg
+    QToolButton* Nbt_AddImg = nullptr;
+    QAction* Dxb_AddImage = nullptr; // the editor's menu
+    QAction* Dxb_AddText = nullptr;  // menu "Notes" and the note bar
+    QAction* Dxb_AddText2 = nullptr; // the editor's menu
+    void createImportCommands();
+    void RefreshImportCommands();
+    // A picture file chosen with the image chooser, at the caret (over the selection).
+    void Nbt_AddImgClick();
+    // A text or rich-text file replacing the note's content or added after it.
+    void Dxb_AddTextClick();
 
 signals:
     // The start-up timer has run: the first note is shown.

@@ -47,4 +47,8 @@ inline constexpr char16_t ImgNotFoundName[] = u"ImgNotFound.Jpg";
 inline constexpr char16_t SettingsNotWritten[] =
     u"Les réglages n'ont pas pu être enregistrés dans « §0 ».\n(Le disque est peut-être plein "
     u"ou protégé en écriture.)";
+// The image chooser.
+inline constexpr char16_t OpenImgTitle[] = u" Ouvrir une image ...";
+inline constexpr char16_t OpenImgOk[] = u"Ok";
+inline constexpr char16_t OpenImgCancel[] = u"Abandonner";
 } // namespace ToolboxUiTexts

@@ -7,4 +7,13 @@ inline constexpr char16_t CopySuffix[] = u" - Copie";
 inline constexpr char16_t CopySuffixNumbered[] = u" - Copie (§0)";
 // Comment of the program's shortcuts.
 inline constexpr char16_t ShortcutDescription[] = u"Gestion de bloc-notes";
+// The image chooser's predefined libraries, in their order.
+inline constexpr char16_t LibraryProgram[] = u"Images du programme";
+inline constexpr char16_t LibraryTextures[] = u"Bibliothèque des textures";
+inline constexpr char16_t LibraryClipArts[] = u"Bibliothèque des cliparts";
+inline constexpr char16_t LibrarySearch[] = u"Images trouvées ( dernière recherche )";
+inline constexpr char16_t LibraryCaptures[] = u"Captures d'écran";
+inline constexpr char16_t LibrarySlides[] = u"Bibliothèque des diapositives";
+inline constexpr char16_t LibraryFrames[] = u"Bibliothèque des cadres";
+inline constexpr char16_t LibraryMasks[] = u"Bibliothèque des masques";
 } // namespace ToolboxTexts

@@ -69,8 +69,8 @@ TEST_F(FormatTest, TheBarHoldsEveryCommandInItsOrderWithItsHint) {
                            "Nbt_UnderLine", "Nbt_StrikeOut", "Nbt_Font",       "Nbt_Bullet",
                            "Nbt_Left",      "Nbt_Center",    "Nbt_Right",      "Nbt_Rech",
                            "Nbt_Replace",   "Nbt_Surligner", "JvSpeedButton1", "Nbt_CtrlSave",
-                           "Nbt_Retrait",   "Chp_Font",      "Chp_Color",      "Chp_Size",
-                           "Chp_BGColor"}));
+                           "Nbt_Retrait",   "Nbt_AddImg",    "Chp_Font",       "Chp_Color",
+                           "Chp_Size",      "Chp_BGColor"}));
     EXPECT_EQ(main->Nbt_Bold->text(), QStringLiteral("B"));
     EXPECT_EQ(main->Nbt_Bold->toolTip(), QStringLiteral("Gras ( CTRL + B )"));
     EXPECT_EQ(main->Nbt_Bullet->toolTip(),
@@ -83,10 +83,12 @@ TEST_F(FormatTest, TheBarHoldsEveryCommandInItsOrderWithItsHint) {
     EXPECT_EQ(items, (QStringList{QString::fromUtf16(EditorTexts::PopCut),
                                   QString::fromUtf16(EditorTexts::PopCopy),
                                   QString::fromUtf16(EditorTexts::PopPaste), "-",
+                                  QStringLiteral("Ajouter le contenu d'un fichier texte"), "-",
                                   QString::fromUtf16(EditorTexts::PopClearLine),
                                   QString::fromUtf16(EditorTexts::PopResetStyle), "-",
                                   QString::fromUtf16(EditorTexts::PopIndent),
                                   QString::fromUtf16(EditorTexts::PopBulletBreak), "-",
+                                  QStringLiteral("Insérer une image"),
                                   QString::fromUtf16(EditorTexts::PopInsObj)}));
 }
 

@@ -84,13 +84,14 @@ TEST_F(StoreCommandsTest, MenusHoldTheCommandsInTheirOrder) {
     for (QAction* a : main->Mnu_Pg->actions())
         if (!a->isSeparator()) bar << a->objectName();
     EXPECT_EQ(bar.join(u' '), QStringLiteral("Dxb_Base2 Dxb_Calc Dxb_Clip Dxb_Postit Dxb_RechBk "
-                                             "Dxb_NewBK Dxb_RenameBook Dxb_NewPage Dxb_RenamePage "
+                                             "Dxb_NewBK Dxb_RenameBook Dxb_AddText Dxb_NewPage "
+                                             "Dxb_RenamePage "
                                              "Dxb_DelPage Dxb_CopyToPostit Dxb_PrintPg Dxb_Save "
                                              "Dxb_Page"));
     EXPECT_EQ(names(main->Dxb_GesPg),
               QStringLiteral("Dxb_NewPage Dxb_INSPg | Dxb_RenamePage "
                              "Dxb_ToNewBk Dxb_NoteToBk | Dxb_CopyToPostit | Dxb_DelPage | "
-                             "Dxb_Crypt Dxb_PrintPg Dxb_Save"));
+                             "Dxb_Crypt Dxb_PrintPg Dxb_Save | Dxb_AddText"));
     EXPECT_TRUE(main->Dxb_GesBk->menuAction()->isVisible());
     EXPECT_TRUE(main->Dxb_RenamePage->isVisible());
     EXPECT_TRUE(main->Mnu_bk->isVisible());
