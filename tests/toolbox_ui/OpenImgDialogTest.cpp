@@ -44,10 +44,11 @@ protected:
         }
         return path;
     }
+    // Thumbnails shown: the pictures are smaller than the frame shown while they load.
     static int withIcons(const QListWidget* view) {
         int n = 0;
         for (int i = 0; i < view->count(); ++i)
-            n += view->item(i)->icon().isNull() ? 0 : 1;
+            n += view->item(i)->icon().availableSizes().value(0) == QSize(64, 48) ? 1 : 0;
         return n;
     }
 };
