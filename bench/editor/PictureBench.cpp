@@ -13,8 +13,6 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <ctime>
-#include <map>
-#include <string>
 
 namespace {
 
@@ -54,17 +52,6 @@ void makePhoto() {
     if (!image.save(photoFile(), "JPG", 90)) qFatal("photo not written");
 }
 
-std::map<std::string, double>& seconds() {
-    static std::map<std::string, double> s;
-    return s;
-}
-
-void record(const std::string& name, std::clock_t start, benchmark::State& state) {
-    if (state.iterations() > 0)
-        seconds()[name] =
-            double(std::clock() - start) / CLOCKS_PER_SEC / double(state.iterations());
-}
-
 void insert(const QImage& picture) {
     QTextDocument doc;
     doc.setPlainText(QStringLiteral("Une note avec une photo."));
@@ -73,34 +60,43 @@ void insert(const QImage& picture) {
     InsertPicture(cursor, picture);
 }
 
+// What the picture command does with the file.
+void plumoInsert() {
+    const QImage picture = LoadNotePicture(photoFile());
+    if (picture.size() != QSize(400, 300)) qFatal("picture not read");
+    insert(picture);
+}
+
+// The same with a full decode and Qt's smooth scaling.
+void qtInsert() {
+    const QImage full(photoFile());
+    insert(full.scaled(400, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
 void BM_Plumo(benchmark::State& state) {
-    const std::clock_t start = std::clock();
-    for (auto _ : state) {
-        const QImage picture = LoadNotePicture(photoFile());
-        if (picture.size() != QSize(400, 300)) qFatal("picture not read");
-        insert(picture);
-    }
-    record("Plumo", start, state);
+    for (auto _ : state)
+        plumoInsert();
 }
 
 void BM_QtScaled(benchmark::State& state) {
-    const std::clock_t start = std::clock();
-    for (auto _ : state) {
-        const QImage full(photoFile());
-        const QImage picture =
-            full.scaled(400, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        insert(picture);
-    }
-    record("QtScaled", start, state);
+    for (auto _ : state)
+        qtInsert();
 }
 
 // The resampling alone, from a full decode kept in memory.
 void BM_Lanczos3Full(benchmark::State& state) {
     static const QImage full(photoFile());
-    const std::clock_t start = std::clock();
     for (auto _ : state)
         benchmark::DoNotOptimize(ResampleLanczos3(full, {400, 300}));
-    record("Lanczos3Full", start, state);
+}
+
+// Process seconds of one call of Work, over a few calls, for the summary line.
+double ProcessSeconds(void (*work)()) {
+    constexpr int Runs = 5;
+    const std::clock_t start = std::clock();
+    for (int i = 0; i < Runs; ++i)
+        work();
+    return double(std::clock() - start) / CLOCKS_PER_SEC / Runs;
 }
 
 } // namespace
@@ -120,11 +116,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const double ours = seconds()["Plumo"], qt = seconds()["QtScaled"];
-    if (ours > 0 && qt > 0)
-        std::printf("\n4000 x 3000 JPEG into a note: Plumo %.1f ms, full decode + "
-                    "QImage::scaled %.1f ms of process time; ratio %.2f (target: Plumo "
-                    "< 150 ms)\n",
-                    ours * 1000, qt * 1000, ours / qt);
+    const double ours = ProcessSeconds(plumoInsert), qt = ProcessSeconds(qtInsert);
+    std::printf("\n4000 x 3000 JPEG into a note: Plumo %.1f ms, full decode + "
+                "QImage::scaled %.1f ms of process time; ratio %.2f (target: Plumo "
+                "< 150 ms)\n",
+                ours * 1000, qt * 1000, ours / qt);
     return 0;
 }

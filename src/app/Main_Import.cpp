@@ -118,7 +118,7 @@ void TFrm_Main::RefreshImportCommands() {
     const bool noteShown = !CurrentNoteFile.isEmpty();
     Dxb_AddText->setEnabled(noteShown);
     Dxb_AddText->setVisible(noteShown);
-    Dxb_AddText2->setEnabled(open && TreeHasRows() && noteShown);
+    Dxb_AddText2->setEnabled(open && TreeHasRows());
     Dxb_AddText2->setVisible(noteShown);
     Act_AddImg->setEnabled(noteShown);
     Dxb_AddImage->setEnabled(noteShown);

@@ -163,8 +163,13 @@ void TDlgOpenImg::OpenFolder(const QString& folder) {
     const int generation = generation_->fetch_add(1) + 1;
     Tmb_1->clear();
     const QStringList files = PictureFiles(folder);
+    // An empty frame of the thumbnails' size until each one arrives: the view is laid out
+    // once, at its final size.
+    QPixmap frame(ThumbSide, ThumbSide);
+    frame.fill(Qt::transparent);
+    const QIcon waiting(frame);
     for (const QString& file : files) {
-        auto* item = new QListWidgetItem(QFileInfo(file).fileName(), Tmb_1);
+        auto* item = new QListWidgetItem(waiting, QFileInfo(file).fileName(), Tmb_1);
         item->setData(FileRole, file);
         item->setToolTip(file);
     }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -129,7 +130,10 @@ TEST_F(NotePicture, FilesAreReadAtTheirNoteSize) {
     corrupt.truncate(60);
     const QString broken = home.writeFile(QStringLiteral("broken.png"), corrupt);
     const QString text = home.writeFile(QStringLiteral("texte.png"), "pas une image");
-    for (const QString& file : {broken, text, home.path(QStringLiteral("absente.png"))}) {
+    // 40000 x 40000 pixels: more than the reader may allocate.
+    const QString huge = TestHome::dataPath(QStringLiteral("editor/TropGrande.png"));
+    ASSERT_EQ(QImageReader(huge).size(), QSize(40000, 40000));
+    for (const QString& file : {broken, text, huge, home.path(QStringLiteral("absente.png"))}) {
         QString error;
         EXPECT_TRUE(LoadNotePicture(file, &error).isNull()) << file.toStdString();
         EXPECT_FALSE(error.isEmpty()) << file.toStdString();

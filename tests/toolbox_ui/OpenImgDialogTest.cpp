@@ -44,10 +44,11 @@ protected:
         }
         return path;
     }
+    // Thumbnails shown: the pictures are smaller than the frame shown while they load.
     static int withIcons(const QListWidget* view) {
         int n = 0;
         for (int i = 0; i < view->count(); ++i)
-            n += view->item(i)->icon().isNull() ? 0 : 1;
+            n += view->item(i)->icon().availableSizes().value(0) == QSize(64, 48) ? 1 : 0;
         return n;
     }
 };
@@ -125,8 +126,13 @@ TEST_F(OpenImgDialog, LibrariesOpenTheirFolderAndATexturePickIsRemembered) {
         dialog.OpenFolder(home.path(QStringLiteral("Images/")));
         EXPECT_EQ(dialog.Chp_Predef->currentIndex(), 0);
         dialog.OpenFolder(marbre);
-        dialog.Tmb_1->setCurrentRow(1);
-        dialog.Nbt_OK->click();
+        // A double click on a thumbnail chooses it.
+        dialog.show();
+        QListWidgetItem* item = dialog.Tmb_1->item(1);
+        const QPoint at = dialog.Tmb_1->visualItemRect(item).center();
+        QTest::mouseClick(dialog.Tmb_1->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(dialog.Tmb_1->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
     EXPECT_EQ(io.ResultFile, marbre + QStringLiteral("photo1.png"));
     io = TOpenImgio();
