@@ -174,7 +174,7 @@ inline constexpr char16_t HelpTree[] =
     u"F7 : déplier tous les chapitres\n"
     u"F8 : replier tous les chapitres\n\n"
     u"Le bouton d'ordre, sous la liste, inverse l'ordre d'affichage des chapitres.\n"
-    u"Les notes se rangent avec les boutons Monter et Descendre, ou en les faisant glisser "
+    u"Les notes se rangent avec les flèches sous la liste, ou en les faisant glisser "
     u"avec la souris, y compris vers un autre chapitre.\n"
     u"Le clic droit sur un chapitre ou une note ouvre le menu de ses commandes.";
 inline constexpr char16_t HelpNoteArea[] =

@@ -228,7 +228,8 @@ TEST_F(ManualTest, FirstStartOpensTheManualAndEveryNoteReads) {
               manualFile(QStringLiteral("01 Prise en main/Bienvenue dans Plumo.rtf")));
     EXPECT_TRUE(editorText().startsWith(QStringLiteral("Bienvenue dans Plumo")));
 
-    // One chapter per area, each note a formatted, undamaged note whose first line is its name.
+    // One chapter per area, each note a formatted, undamaged note whose first line is its name,
+    // shown by the editor.
     QStringList lines;
     ASSERT_TRUE(ReadOrderLines(manualFile(QStringLiteral("Bks.txt")), lines));
     QSet<QString> chapters;
@@ -246,6 +247,10 @@ TEST_F(ManualTest, FirstStartOpensTheManualAndEveryNoteReads) {
             for (auto it = b.begin(); !it.atEnd(); ++it)
                 if (it.fragment().charFormat().isImageFormat()) ++pictures;
         chapters << line.section(u';', 0, 0);
+        // Shown in the editor when chosen in the tree.
+        selectNote(line.section(u';', 0, 0), line.section(u';', 1, 1));
+        EXPECT_EQ(main->CurrentNoteFile, file);
+        EXPECT_TRUE(editorText().startsWith(line.section(u';', 1, 1)));
     }
     EXPECT_EQ(chapters.size(), 13);
     EXPECT_GE(pictures, 3);
