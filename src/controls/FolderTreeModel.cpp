@@ -1,8 +1,10 @@
 #include "FolderTreeModel.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QSet>
 #include <algorithm>
 #include <mutex>
 #include <thread>
@@ -26,6 +28,10 @@ bool Holds(const QString& root, const QString& path) {
 
 QString Child(const QString& folder, const QString& name) {
     return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+bool HasSubfolder(const QString& path) {
+    return QDirIterator(path, QDir::Dirs | QDir::NoDotAndDotDot).hasNext();
 }
 
 QString Clean(const QString& path) {
@@ -168,7 +174,12 @@ QModelIndex TFolderTreeModel::IndexOf(const QString& folder) {
     for (const QString& part : path.mid(node->Path.size()).split(u'/', Qt::SkipEmptyParts)) {
         const auto found = std::find_if(node->Children.begin(), node->Children.end(),
                                         [&part](const auto& n) { return n->Name == part; });
-        node = found != node->Children.end() ? found->get() : AddChild(node, part);
+        if (found != node->Children.end()) {
+            node = found->get();
+        } else {
+            node = AddChild(node, part);
+            CheckEmpty(node->Parent, {node->Path});
+        }
     }
     return IndexOfNode(node);
 }
@@ -197,7 +208,37 @@ void TFolderTreeModel::Listed(quint64 id, const QStringList& names) {
     // The branch sign goes when the folder has no subfolder.
     const QModelIndex index = IndexOfNode(node);
     if (index.isValid()) emit dataChanged(index, index);
+    QStringList paths;
+    for (const QString& name : wanted)
+        paths.append(Child(node->Path, name));
+    CheckEmpty(node, paths);
     emit directoryLoaded(node->Path);
+}
+
+void TFolderTreeModel::CheckEmpty(const TNode* parent, const QStringList& paths) {
+    if (paths.isEmpty()) return;
+    Beside<QStringList>(
+        [paths] {
+            QStringList empty;
+            for (const QString& path : paths)
+                if (!HasSubfolder(path)) empty.append(path);
+            return empty;
+        },
+        [id = parent->Id](TFolderTreeModel* model, const QStringList& empty) {
+            model->MarkEmpty(id, empty);
+        });
+}
+
+void TFolderTreeModel::MarkEmpty(quint64 parentId, const QStringList& paths) {
+    const TNode* parent = nodes_.value(parentId);
+    if (!parent) return;
+    const QSet<QString> empty(paths.begin(), paths.end());
+    for (const auto& child : parent->Children) {
+        if (child->State != TNode::NotListed || !empty.contains(child->Path)) continue;
+        child->State = TNode::Listed;
+        const QModelIndex index = IndexOfNode(child.get());
+        emit dataChanged(index, index);
+    }
 }
 
 QModelIndex TFolderTreeModel::index(int row, int column, const QModelIndex& parent) const {

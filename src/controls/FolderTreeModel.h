@@ -2,7 +2,8 @@
 // The folders of the computer under several top-level entries (the home folder, the
 // documents folder, the volumes, "/"). Folders are read only when the tree opens them, on a
 // thread of their own, so that a slow or hung mount never holds the window: until its
-// listing arrives a folder shows as one that may have subfolders. Hidden folders and the
+// listing arrives a folder shows as one that may have subfolders, and once its parent is
+// listed a second pass finds which of the shown folders have none. Hidden folders and the
 // excluded paths are left out.
 #include <QAbstractItemModel>
 #include <QHash>
@@ -91,6 +92,9 @@ private:
     TNode* AddChild(TNode* parent, const QString& name);
     void Renumber(TNode* parent, int from);
     void Listed(quint64 id, const QStringList& names);
+    // Finds, beside the window, which of Parent's children at Paths have no subfolder.
+    void CheckEmpty(const TNode* parent, const QStringList& paths);
+    void MarkEmpty(quint64 parentId, const QStringList& paths);
     bool Excluded(const QString& path) const;
     // Work runs on a thread of its own (it may wait on a slow disk as long as it takes),
     // Deliver with its result on the model's thread, if the model is still there.

@@ -130,9 +130,10 @@ TEST(ControlExtensions, FolderTreeReachesAFolderBeforeItsParentIsListed) {
     ASSERT_TRUE(c.isValid());
     EXPECT_EQ(c.parent().data().toString(), "b");
 
-    // A folder without subfolders loses its branch sign once read.
+    // Once the listing is in, the folders without subfolders lose their branch sign without
+    // being opened.
     const QModelIndex a = model.index(0, 0, top);
-    model.fetchMore(a);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model.IsListed(a); }, 10000));
-    EXPECT_FALSE(model.hasChildren(a));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.hasChildren(a); }, 10000));
+    EXPECT_TRUE(model.hasChildren(c.parent()));
+    EXPECT_FALSE(model.hasChildren(model.index(2, 0, top))); // Z
 }
