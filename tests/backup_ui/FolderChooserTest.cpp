@@ -192,6 +192,7 @@ TEST(FolderRoots, UserVolumesAreDisksAndShares) {
         {"/home", "/dev/nvme0n1p3", "ext4", true},
         {"/mnt/partage", "serveur:/export", "nfs4", true},
         {"/mnt/win", "//serveur/docs", "cifs", true},
+        {"D:/", "\\\\?\\Volume{8f3c}\\", "NTFS", true},
         {"/", "/dev/sda1", "ext4", false},
         {"/boot/efi", "/dev/sda2", "vfat", false},
         {"/snap/core/123", "/dev/loop3", "squashfs", false},
