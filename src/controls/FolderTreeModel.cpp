@@ -95,10 +95,10 @@ void TFolderTreeModel::SetRoots(const QList<TFolderRoot>& roots) {
     InsertRoots(0, roots);
 }
 
-void TFolderTreeModel::InsertRoots(int position, const QList<TFolderRoot>& roots) {
+void TFolderTreeModel::AddRoots(int position, const QList<TFolderRoot>& roots, bool checkFolders) {
     std::vector<std::unique_ptr<TNode>> fresh;
     for (const TFolderRoot& r : roots) {
-        if (r.Path.isEmpty() || !QFileInfo(r.Path).isDir()) continue;
+        if (r.Path.isEmpty() || (checkFolders && !QFileInfo(r.Path).isDir())) continue;
         const QString path = Clean(r.Path);
         const auto same = [&path](const std::unique_ptr<TNode>& n) { return n->Path == path; };
         if (std::any_of(root_.Children.begin(), root_.Children.end(), same) ||
@@ -120,12 +120,16 @@ void TFolderTreeModel::InsertRoots(int position, const QList<TFolderRoot>& roots
 void TFolderTreeModel::InsertRootsLater(int rowsAfter, std::function<QList<TFolderRoot>()> producer,
                                         const QIcon& icon) {
     Beside<QList<TFolderRoot>>(
-        std::move(producer),
+        [producer = std::move(producer)] {
+            QList<TFolderRoot> roots = producer();
+            roots.removeIf([](const TFolderRoot& r) { return !QFileInfo(r.Path).isDir(); });
+            return roots;
+        },
         [rowsAfter, icon](TFolderTreeModel* model, const QList<TFolderRoot>& found) {
             QList<TFolderRoot> roots = found;
             for (TFolderRoot& r : roots)
                 r.Icon = icon;
-            model->InsertRoots(model->rowCount() - rowsAfter, roots);
+            model->AddRoots(model->rowCount() - rowsAfter, roots, false);
             emit model->rootsLoaded();
         });
 }

@@ -31,7 +31,9 @@ public:
     // out.
     void SetRoots(const QList<TFolderRoot>& roots);
     // Adds roots before the top-level row Position, with the same rules.
-    void InsertRoots(int position, const QList<TFolderRoot>& roots);
+    void InsertRoots(int position, const QList<TFolderRoot>& roots) {
+        AddRoots(position, roots, true);
+    }
     // Runs Producer on a thread of its own and inserts the roots it returns, with Icon, so
     // that RowsAfter top-level rows stay after them: for roots that take time to find.
     void InsertRootsLater(int rowsAfter, std::function<QList<TFolderRoot>()> producer,
@@ -83,6 +85,8 @@ private:
     QIcon folderIcon_;
     std::shared_ptr<TSink> sink_;
 
+    // Roots already known to be folders are not asked again (a slow mount would answer late).
+    void AddRoots(int position, const QList<TFolderRoot>& roots, bool checkFolders);
     TNode* NodeOf(const QModelIndex& index) const;
     QModelIndex IndexOfNode(const TNode* node) const;
     int RowOf(const TNode* node) const;

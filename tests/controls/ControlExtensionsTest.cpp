@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -136,4 +138,22 @@ TEST(ControlExtensions, FolderTreeReachesAFolderBeforeItsParentIsListed) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model.hasChildren(a); }, 10000));
     EXPECT_TRUE(model.hasChildren(c.parent()));
     EXPECT_FALSE(model.hasChildren(model.index(2, 0, top))); // Z
+
+    // Roots found later go before the last rows; what is no folder stays out.
+    QFile file(root.filePath(QStringLiteral("fichier")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    model.InsertRoots(1, {{QStringLiteral("Fin"), root.filePath(QStringLiteral("Z")), {}}});
+    QSignalSpy found(&model, &TFolderTreeModel::rootsLoaded);
+    model.InsertRootsLater(1,
+                           [&root] {
+                               return QList<TFolderRoot>{
+                                   {QStringLiteral("Fichier"), root.filePath("fichier"), {}},
+                                   {QStringLiteral("Volume"), root.filePath("a"), {}}};
+                           },
+                           {});
+    ASSERT_TRUE(found.wait(10000));
+    QStringList tops;
+    for (int row = 0; row < model.rowCount(); ++row)
+        tops << model.index(row, 0).data().toString();
+    EXPECT_EQ(tops, QStringList({"Racine", "Volume", "Fin"}));
 }
