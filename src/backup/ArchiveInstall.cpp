@@ -136,6 +136,7 @@ TZipResult ExtractArchive(const QString& archivePath, const QString& destDir, TO
     const QString created = FirstMissing(dest);
     QString error;
     const QString staging = QDir().mkpath(dest) ? MakeStaging(dest, error) : QString();
+    const TStagingInUse inUse(staging);
     if (staging.isEmpty()) {
         Fail(r, error.isEmpty() ? QString::fromUtf16(BackupTexts::CannotCreateFolder) +
                                       QDir::toNativeSeparators(dest)
@@ -181,6 +182,7 @@ TZipResult ReplaceFolderWithArchive(const QString& archivePath, const QString& f
     QString error;
     const QString staging =
         QDir().mkpath(info.absolutePath()) ? MakeStaging(info.absolutePath(), error) : QString();
+    const TStagingInUse inUse(staging);
     if (target.isEmpty() || staging.isEmpty()) {
         Fail(r, error.isEmpty() ? QString::fromUtf16(BackupTexts::CannotCreateFolder) +
                                       QDir::toNativeSeparators(folder)

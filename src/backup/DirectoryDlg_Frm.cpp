@@ -151,12 +151,16 @@ QString TFrm_DirectoryDlg::Selected() const {
 
 void TFrm_DirectoryDlg::Dir_TChange() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Disabling the dialog takes the keyboard focus away: it goes back where it was, so that
+    // the user's next arrow key still moves in the tree.
+    QWidget* focused = focusWidget();
     setEnabled(false);
     const QString path = Dir_T->SelectedPath();
     const bool usable = !path.isEmpty() && CheckFolderAccess(path).Usable;
     Nbt_Ok->setEnabled(usable);
     Nbt_NewDir->setEnabled(usable && Nbt_NewDir->isVisible());
     setEnabled(true);
+    if (focused && focused->isEnabled()) focused->setFocus(Qt::OtherFocusReason);
     QApplication::restoreOverrideCursor();
 }
 

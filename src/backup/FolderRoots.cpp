@@ -24,6 +24,8 @@ bool IsUserVolume(const QString& mountPoint, const QByteArray& device, const QBy
                     [&](const QString& place) { return Under(mountPoint, place); }))
         return false;
     if (NetworkTypes.contains(fsType)) return true;
+    // Windows names its drives by volume.
+    if (device.startsWith("\\\\?\\Volume")) return true;
     // A disk partition; loop devices carry images and packages, squashfs the same.
     return device.startsWith("/dev/") && !device.startsWith("/dev/loop") && fsType != "squashfs";
 }

@@ -9,6 +9,7 @@
 #include "TextUtils.h"
 #include "WindowUtils.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@ namespace T = BackupUiTexts;
 
 namespace {
 constexpr int OkInterval = 50;
+constexpr QChar ZeroWidthSpace(0x200B);
 
 QString Text(const char16_t* text) {
     return QString::fromUtf16(text);
@@ -33,8 +35,13 @@ TFrm_NewDir::TFrm_NewDir(QWidget* owner, const QString& parent)
     setWindowTitle(Text(T::NewDirCaption));
     auto* column = new QVBoxLayout(this);
     column->addWidget(new QLabel(Text(T::NewDirIn), this));
-    Lab_Parent = new QLabel(parent_, this);
+    // A deep folder breaks over several lines, after its separators, rather than widening
+    // the dialog past the screen.
+    Lab_Parent = new QLabel(QDir::toNativeSeparators(parent_).replace(
+                                QDir::separator(), QString(QDir::separator()) + ZeroWidthSpace),
+                            this);
     Lab_Parent->setObjectName(QStringLiteral("Lab_Parent"));
+    Lab_Parent->setWordWrap(true);
     column->addWidget(Lab_Parent);
     Chp_Dir = AddNameField(this, column, QStringLiteral("Chp_Dir"), Text(T::NewDirName),
                            [this] { Nbt_OkClick(); });
@@ -81,7 +88,7 @@ void TFrm_NewDir::showEvent(QShowEvent* event) {
 bool AskNewFolder(QWidget* owner, const QString& parent, QString& folder) {
     TFrm_NewDir dialog(owner, parent);
     const bool accepted = RunOkDialog(
-        dialog, owner, dialog.Lab_Parent->text(), {dialog.Nbt_Ok->text(), dialog.Button2->text()},
+        dialog, owner, dialog.ParentFolder(), {dialog.Nbt_Ok->text(), dialog.Button2->text()},
         [&dialog] {
             const TDlgAnswer answer = TDialogResponder::Instance().Last().Answer;
             if (answer.Kind == TAnswerKind::Text) dialog.Chp_Dir->setText(answer.Text);

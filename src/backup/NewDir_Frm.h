@@ -25,6 +25,8 @@ public:
     QPushButton* Button2 = nullptr;
     TLuThreadTimer* Tmr_Ok = nullptr;
 
+    // The parent folder, with a trailing "/".
+    QString ParentFolder() const { return parent_; }
     // Parent + trimmed name + "/".
     QString NewFolder() const;
     void Nbt_OkClick();

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <chrono>
@@ -104,6 +105,9 @@ TRemover& Remover() {
     return remover;
 }
 
+// Inside a staging folder while an extraction works in it.
+const QString InUseName = QStringLiteral("en-cours.lock");
+
 bool IsStagingName(const QString& name) {
     return name.startsWith(QStringView(StagingPrefix));
 }
@@ -123,12 +127,25 @@ void QueueStagingFoldersIn(const QString& parent, int& count) {
     const QStringList names =
         QDir(parent).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QString& name : names) {
-        if (!IsStagingName(name)) continue;
-        Remover().Queue(IncludeBackslash(parent) + name);
+        const QString folder = IncludeBackslash(parent) + name;
+        // A lock whose process has ended is taken over; a live one keeps the folder.
+        QLockFile inUse(IncludeBackslash(folder) + InUseName);
+        inUse.setStaleLockTime(0);
+        if (!IsStagingName(name) || !inUse.tryLock(0)) continue;
+        inUse.unlock();
+        Remover().Queue(folder);
         ++count;
     }
 }
 } // namespace
+
+TStagingInUse::TStagingInUse(const QString& staging) {
+    if (staging.isEmpty()) return;
+    lock_ = std::make_unique<QLockFile>(IncludeBackslash(staging) + InUseName);
+    lock_->tryLock(0);
+}
+
+TStagingInUse::~TStagingInUse() = default;
 
 void RemoveFolderInBackground(const QString& folder) {
     QString path = ExcludeBackslashes(folder);

@@ -1,8 +1,10 @@
 #include "FolderTreeModel.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QSet>
 #include <algorithm>
 #include <mutex>
 #include <thread>
@@ -26,6 +28,10 @@ bool Holds(const QString& root, const QString& path) {
 
 QString Child(const QString& folder, const QString& name) {
     return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+bool HasSubfolder(const QString& path) {
+    return QDirIterator(path, QDir::Dirs | QDir::NoDotAndDotDot).hasNext();
 }
 
 QString Clean(const QString& path) {
@@ -89,10 +95,10 @@ void TFolderTreeModel::SetRoots(const QList<TFolderRoot>& roots) {
     InsertRoots(0, roots);
 }
 
-void TFolderTreeModel::InsertRoots(int position, const QList<TFolderRoot>& roots) {
+void TFolderTreeModel::AddRoots(int position, const QList<TFolderRoot>& roots, bool checkFolders) {
     std::vector<std::unique_ptr<TNode>> fresh;
     for (const TFolderRoot& r : roots) {
-        if (r.Path.isEmpty() || !QFileInfo(r.Path).isDir()) continue;
+        if (r.Path.isEmpty() || (checkFolders && !QFileInfo(r.Path).isDir())) continue;
         const QString path = Clean(r.Path);
         const auto same = [&path](const std::unique_ptr<TNode>& n) { return n->Path == path; };
         if (std::any_of(root_.Children.begin(), root_.Children.end(), same) ||
@@ -114,12 +120,16 @@ void TFolderTreeModel::InsertRoots(int position, const QList<TFolderRoot>& roots
 void TFolderTreeModel::InsertRootsLater(int rowsAfter, std::function<QList<TFolderRoot>()> producer,
                                         const QIcon& icon) {
     Beside<QList<TFolderRoot>>(
-        std::move(producer),
+        [producer = std::move(producer)] {
+            QList<TFolderRoot> roots = producer();
+            roots.removeIf([](const TFolderRoot& r) { return !QFileInfo(r.Path).isDir(); });
+            return roots;
+        },
         [rowsAfter, icon](TFolderTreeModel* model, const QList<TFolderRoot>& found) {
             QList<TFolderRoot> roots = found;
             for (TFolderRoot& r : roots)
                 r.Icon = icon;
-            model->InsertRoots(model->rowCount() - rowsAfter, roots);
+            model->AddRoots(model->rowCount() - rowsAfter, roots, false);
             emit model->rootsLoaded();
         });
 }
@@ -168,7 +178,12 @@ QModelIndex TFolderTreeModel::IndexOf(const QString& folder) {
     for (const QString& part : path.mid(node->Path.size()).split(u'/', Qt::SkipEmptyParts)) {
         const auto found = std::find_if(node->Children.begin(), node->Children.end(),
                                         [&part](const auto& n) { return n->Name == part; });
-        node = found != node->Children.end() ? found->get() : AddChild(node, part);
+        if (found != node->Children.end()) {
+            node = found->get();
+        } else {
+            node = AddChild(node, part);
+            CheckEmpty(node->Parent, {node->Path});
+        }
     }
     return IndexOfNode(node);
 }
@@ -197,7 +212,37 @@ void TFolderTreeModel::Listed(quint64 id, const QStringList& names) {
     // The branch sign goes when the folder has no subfolder.
     const QModelIndex index = IndexOfNode(node);
     if (index.isValid()) emit dataChanged(index, index);
+    QStringList paths;
+    for (const QString& name : wanted)
+        paths.append(Child(node->Path, name));
+    CheckEmpty(node, paths);
     emit directoryLoaded(node->Path);
+}
+
+void TFolderTreeModel::CheckEmpty(const TNode* parent, const QStringList& paths) {
+    if (paths.isEmpty()) return;
+    Beside<QStringList>(
+        [paths] {
+            QStringList empty;
+            for (const QString& path : paths)
+                if (!HasSubfolder(path)) empty.append(path);
+            return empty;
+        },
+        [id = parent->Id](TFolderTreeModel* model, const QStringList& empty) {
+            model->MarkEmpty(id, empty);
+        });
+}
+
+void TFolderTreeModel::MarkEmpty(quint64 parentId, const QStringList& paths) {
+    const TNode* parent = nodes_.value(parentId);
+    if (!parent) return;
+    const QSet<QString> empty(paths.begin(), paths.end());
+    for (const auto& child : parent->Children) {
+        if (child->State != TNode::NotListed || !empty.contains(child->Path)) continue;
+        child->State = TNode::Listed;
+        const QModelIndex index = IndexOfNode(child.get());
+        emit dataChanged(index, index);
+    }
 }
 
 QModelIndex TFolderTreeModel::index(int row, int column, const QModelIndex& parent) const {

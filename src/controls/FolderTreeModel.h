@@ -2,7 +2,8 @@
 // The folders of the computer under several top-level entries (the home folder, the
 // documents folder, the volumes, "/"). Folders are read only when the tree opens them, on a
 // thread of their own, so that a slow or hung mount never holds the window: until its
-// listing arrives a folder shows as one that may have subfolders. Hidden folders and the
+// listing arrives a folder shows as one that may have subfolders, and once its parent is
+// listed a second pass finds which of the shown folders have none. Hidden folders and the
 // excluded paths are left out.
 #include <QAbstractItemModel>
 #include <QHash>
@@ -30,7 +31,9 @@ public:
     // out.
     void SetRoots(const QList<TFolderRoot>& roots);
     // Adds roots before the top-level row Position, with the same rules.
-    void InsertRoots(int position, const QList<TFolderRoot>& roots);
+    void InsertRoots(int position, const QList<TFolderRoot>& roots) {
+        AddRoots(position, roots, true);
+    }
     // Runs Producer on a thread of its own and inserts the roots it returns, with Icon, so
     // that RowsAfter top-level rows stay after them: for roots that take time to find.
     void InsertRootsLater(int rowsAfter, std::function<QList<TFolderRoot>()> producer,
@@ -82,6 +85,8 @@ private:
     QIcon folderIcon_;
     std::shared_ptr<TSink> sink_;
 
+    // Roots already known to be folders are not asked again (a slow mount would answer late).
+    void AddRoots(int position, const QList<TFolderRoot>& roots, bool checkFolders);
     TNode* NodeOf(const QModelIndex& index) const;
     QModelIndex IndexOfNode(const TNode* node) const;
     int RowOf(const TNode* node) const;
@@ -91,6 +96,9 @@ private:
     TNode* AddChild(TNode* parent, const QString& name);
     void Renumber(TNode* parent, int from);
     void Listed(quint64 id, const QStringList& names);
+    // Finds, beside the window, which of Parent's children at Paths have no subfolder.
+    void CheckEmpty(const TNode* parent, const QStringList& paths);
+    void MarkEmpty(quint64 parentId, const QStringList& paths);
     bool Excluded(const QString& path) const;
     // Work runs on a thread of its own (it may wait on a slow disk as long as it takes),
     // Deliver with its result on the model's thread, if the model is still there.

@@ -282,8 +282,8 @@ TEST_F(BackupCommandsTest, StoppingALargeExactRestoreReturnsAtOnce) {
                 noteName = label->text();
         });
         action("Dxb_RestoBase")->trigger();
-        ASSERT_TRUE(aborter.clicked);
-        elapsed = aborter.clock.elapsed();
+        EXPECT_TRUE(aborter.clicked);
+        elapsed = aborter.clock.isValid() ? aborter.clock.elapsed() : -1;
     }
     const QStringList staging =
         QDir(home.path("Bases")).entryList({".plumo-restauration-*"}, QDir::Dirs | QDir::Hidden);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 namespace {
 const QDateTime T = QDateTime::fromSecsSinceEpoch(1'700'000'000);
@@ -273,12 +274,19 @@ TEST_F(RestoreTest, StaleStagingFoldersAreRemoved) {
                               "Bases/.plumo-restauration-fichier"};
     for (const QString& f : stale + kept.mid(1))
         put(f, "x");
-    EXPECT_EQ(RemoveStaleStagingFolders(), 3);
+    // One a running instance is working in, one whose instance has ended.
+    const QString busy = put("Bases/.plumo-restauration-e5/new/x.rtf", "x");
+    const TStagingInUse inUse(home.path("Bases/.plumo-restauration-e5"));
+    put("Bases/.plumo-restauration-f6/en-cours.lock",
+        "999999999\nPlumo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    EXPECT_EQ(RemoveStaleStagingFolders(), 4);
     ASSERT_TRUE(WaitForBackgroundRemovals(30000));
     for (const QString& f : stale)
         EXPECT_FALSE(QFileInfo::exists(home.path(f.section(u'/', 0, -3)))) << f.toStdString();
     for (const QString& f : kept)
         EXPECT_TRUE(QFileInfo::exists(home.path(f))) << f.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(busy));
+    EXPECT_FALSE(QFileInfo::exists(home.path("Bases/.plumo-restauration-f6")));
 }
 
 // The notebook lives on a small file system of its own; whatever stops a restore there, the

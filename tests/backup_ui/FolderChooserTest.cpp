@@ -8,6 +8,7 @@
 #include "ShellTreeLu.h"
 #include "TestHome.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -144,9 +145,20 @@ TEST_F(FolderChooserTest, TreeShowsHomeDocumentsVolumesAndRoot) {
     }
 
     chooser.show();
+    chooser.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser));
     chooser.Ready();
     EXPECT_EQ(chooser.Selected(), documents + u'/');
     EXPECT_FALSE(chooser.Dir_T->currentIndex().parent().isValid());
+    // Moving with the keys: the folder is tested after the tree's delay, and the keys still
+    // reach the tree afterwards.
+    chooser.Nbt_Ok->setEnabled(false); // enabled again by the test of the folder
+    QTest::keyClick(chooser.Dir_T, Qt::Key_Up);
+    EXPECT_EQ(chooser.Selected(), QDir::homePath() + u'/');
+    QTRY_VERIFY(chooser.Nbt_Ok->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), chooser.Dir_T);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(chooser.Selected(), documents + u'/');
 
     const QModelIndex root = model->index(rows - 1, 0);
     model->fetchMore(root);
@@ -180,6 +192,7 @@ TEST(FolderRoots, UserVolumesAreDisksAndShares) {
         {"/home", "/dev/nvme0n1p3", "ext4", true},
         {"/mnt/partage", "serveur:/export", "nfs4", true},
         {"/mnt/win", "//serveur/docs", "cifs", true},
+        {"D:/", "\\\\?\\Volume{8f3c}\\", "NTFS", true},
         {"/", "/dev/sda1", "ext4", false},
         {"/boot/efi", "/dev/sda2", "vfat", false},
         {"/snap/core/123", "/dev/loop3", "squashfs", false},
@@ -198,7 +211,8 @@ TEST(FolderRoots, UserVolumesAreDisksAndShares) {
 TEST_F(FolderChooserTest, NewFolderDialogRefusesTakenAndForbiddenNames) {
     QDir().mkpath(home.path(QStringLiteral("Parent/Existant")));
     TFrm_NewDir dialog(nullptr, home.path(QStringLiteral("Parent")));
-    EXPECT_EQ(dialog.Lab_Parent->text(), home.path(QStringLiteral("Parent/")));
+    EXPECT_EQ(dialog.Lab_Parent->text().remove(QChar(0x200B)),
+              home.path(QStringLiteral("Parent/")));
     dialog.show();
     QTest::keyClicks(dialog.Chp_Dir, QStringLiteral("Ex.ist:ant"));
     EXPECT_EQ(dialog.Chp_Dir->text(), QStringLiteral("Existant"));
@@ -216,5 +230,14 @@ TEST_F(FolderChooserTest, NewFolderDialogRefusesTakenAndForbiddenNames) {
     dialogs->QueueText(QStringLiteral("Existant"));
     QString folder;
     EXPECT_FALSE(AskNewFolder(nullptr, home.path(QStringLiteral("Parent")), folder));
+    EXPECT_EQ(dialogs->Last().Text, home.path(QStringLiteral("Parent/")));
+
+    // A deep parent folder breaks over lines instead of widening the dialog.
+    const QString deep = home.path(QStringLiteral("Parent/") +
+                                   QStringLiteral("un_dossier_au_nom_assez_long/").repeated(12));
+    TFrm_NewDir narrow(nullptr, deep);
+    narrow.show();
+    EXPECT_LT(narrow.width(), 700);
+    EXPECT_GT(narrow.Lab_Parent->height(), 2 * narrow.Lab_Parent->fontMetrics().height());
 }
 } // namespace

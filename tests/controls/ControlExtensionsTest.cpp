@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -130,9 +132,28 @@ TEST(ControlExtensions, FolderTreeReachesAFolderBeforeItsParentIsListed) {
     ASSERT_TRUE(c.isValid());
     EXPECT_EQ(c.parent().data().toString(), "b");
 
-    // A folder without subfolders loses its branch sign once read.
+    // Once the listing is in, the folders without subfolders lose their branch sign without
+    // being opened.
     const QModelIndex a = model.index(0, 0, top);
-    model.fetchMore(a);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model.IsListed(a); }, 10000));
-    EXPECT_FALSE(model.hasChildren(a));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.hasChildren(a); }, 10000));
+    EXPECT_TRUE(model.hasChildren(c.parent()));
+    EXPECT_FALSE(model.hasChildren(model.index(2, 0, top))); // Z
+
+    // Roots found later go before the last rows; what is no folder stays out.
+    QFile file(root.filePath(QStringLiteral("fichier")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    model.InsertRoots(1, {{QStringLiteral("Fin"), root.filePath(QStringLiteral("Z")), {}}});
+    QSignalSpy found(&model, &TFolderTreeModel::rootsLoaded);
+    model.InsertRootsLater(1,
+                           [&root] {
+                               return QList<TFolderRoot>{
+                                   {QStringLiteral("Fichier"), root.filePath("fichier"), {}},
+                                   {QStringLiteral("Volume"), root.filePath("a"), {}}};
+                           },
+                           {});
+    ASSERT_TRUE(found.wait(10000));
+    QStringList tops;
+    for (int row = 0; row < model.rowCount(); ++row)
+        tops << model.index(row, 0).data().toString();
+    EXPECT_EQ(tops, QStringList({"Racine", "Volume", "Fin"}));
 }
