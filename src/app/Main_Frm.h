@@ -40,6 +40,7 @@ class TFrm_Rech;
 class TInstanceServer;
 class TLuSizePanel;
 class TLuThreadTimer;
+class TPanelSplitter;
 class TLuToolBox;
 class TMainStatusBar;
 class TPanelLu;
@@ -548,6 +549,18 @@ public:
     void Dxb_SauvegardesPopup();
     void Dxb_DesarchClick();
     void Dxb_SaveDirClick();
+
+    // --- Finish: splitters, empty-tree label, insert key (Main_Finish.cpp) ----------------
+    TPanelSplitter* Spl_Bk = nullptr;   // sets the width of the chapter panel
+    TPanelSplitter* Spl_List = nullptr; // sets the height of the notebook list
+    void createSplitters();
+    // The label in place of an empty tree says why it is empty.
+    void RefreshEmptyLabel();
+    bool FinishKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void KeepFocusedRowInView();
+    // A backup archive opened with the program (a double click on a .hzp file): the restore
+    // dialog, on that archive alone.
+    void OfferRestoreOf(const QString& archive);
 
 signals:
     // The start-up timer has run: the first note is shown.
