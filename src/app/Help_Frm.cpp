@@ -3,6 +3,7 @@
 #include "App_Texts.h"
 #include "MessageForm_Frm.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -55,9 +56,12 @@ void TFrm_Help::ShowText(const QString& text, const QPoint& at) {
     const QString html = HelpTextToHtml(text);
     browser_->setHtml(html);
     // The whole text at once: as wide as its longest line within bounds, as high as the text
-    // at that width, measured on a document of its own; only a screen too small scrolls.
+    // at that width; only a screen too small scrolls. Measured on a document of its own laid
+    // out for the browser's screen, so that its fonts have the size they are shown at.
+    ensurePolished();
     QTextDocument measure;
-    measure.setDefaultFont(browser_->font());
+    measure.documentLayout()->setPaintDevice(browser_->viewport());
+    measure.setDefaultFont(browser_->document()->defaultFont());
     measure.setDocumentMargin(browser_->document()->documentMargin());
     measure.setHtml(html);
     const QScreen* screen = QGuiApplication::screenAt(at);
