@@ -10,6 +10,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool fonts-dejavu-core imagemagick poppler-utils
     zip unzip
+    qt6-svg-dev desktop-file-utils appstream shared-mime-info lintian file man-db
     libreoffice-writer-nogui abiword pandoc latex2rtf unrtf
 )
 

@@ -1,6 +1,7 @@
 #include "AppIcons.h"
 
 #include "App_Texts.h"
+#include "ProgramIcon.h"
 
 #include <QHash>
 #include <QLinearGradient>
@@ -10,11 +11,6 @@
 namespace {
 
 const QColor Ink(40, 40, 40);
-const QColor Cover(33, 82, 145);
-const QColor CoverLight(74, 132, 204);
-const QColor Paper(252, 250, 240);
-const QColor Quill(214, 226, 242);
-const QColor QuillShade(196, 170, 98);
 
 QPixmap Canvas(int size) {
     QPixmap pixmap(size, size);
@@ -22,41 +18,10 @@ QPixmap Canvas(int size) {
     return pixmap;
 }
 
-// A quill from the bottom left to the top right of Box.
-void DrawQuill(QPainter& p, const QRectF& box) {
-    const qreal w = box.width(), h = box.height();
-    const QPointF tip(box.left() + 0.08 * w, box.bottom() - 0.04 * h);
-    const QPointF top(box.right() - 0.04 * w, box.top() + 0.02 * h);
-    QPainterPath vane;
-    vane.moveTo(tip);
-    vane.cubicTo(QPointF(box.left() + 0.30 * w, box.top() + 0.55 * h),
-                 QPointF(box.left() + 0.55 * w, box.top() + 0.08 * h), top);
-    vane.cubicTo(QPointF(box.right() - 0.10 * w, box.top() + 0.45 * h),
-                 QPointF(box.left() + 0.55 * w, box.top() + 0.80 * h), tip);
-    p.setPen(QPen(QuillShade, qMax<qreal>(1.0, w / 40)));
-    p.setBrush(Quill);
-    p.drawPath(vane);
-    p.setPen(QPen(QuillShade.darker(130), qMax<qreal>(1.0, w / 28), Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(tip, QPointF(box.left() + 0.70 * w, box.top() + 0.30 * h));
-}
-
 QPixmap ProgramPixmap(int size) {
     QPixmap pixmap = Canvas(size);
     QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
-    const QRectF book(0.12 * s, 0.06 * s, 0.70 * s, 0.88 * s);
-    QLinearGradient g(book.topLeft(), book.bottomRight());
-    g.setColorAt(0, CoverLight);
-    g.setColorAt(1, Cover);
-    p.setPen(QPen(Cover.darker(140), qMax<qreal>(1.0, s / 32)));
-    p.setBrush(g);
-    p.drawRoundedRect(book, s / 16, s / 16);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Paper);
-    p.drawRect(
-        QRectF(book.right() - 0.08 * s, book.top() + 0.06 * s, 0.06 * s, book.height() - 0.12 * s));
-    DrawQuill(p, QRectF(0.22 * s, 0.02 * s, 0.76 * s, 0.80 * s));
+    PaintProgramIcon(p, size);
     return pixmap;
 }
 
@@ -173,8 +138,8 @@ QPixmap SplashPicture() {
     QPainterPath outline;
     outline.addRoundedRect(book, 14, 14);
     QLinearGradient g(book.topLeft(), book.bottomRight());
-    g.setColorAt(0, CoverLight);
-    g.setColorAt(1, Cover);
+    g.setColorAt(0, ProgramColors::CoverLight);
+    g.setColorAt(1, ProgramColors::Cover);
     p.fillPath(outline, g);
     p.setRenderHint(QPainter::Antialiasing);
     // Rings of the binding.
@@ -183,9 +148,9 @@ QPixmap SplashPicture() {
         p.drawEllipse(QRect(8, y, 10, 6));
     // The page under the quill and the quill.
     p.setPen(Qt::NoPen);
-    p.setBrush(Paper);
+    p.setBrush(ProgramColors::Paper);
     p.drawRoundedRect(QRectF(22, 22, 86, 86), 6, 6);
-    DrawQuill(p, QRectF(30, 26, 72, 78));
+    PaintQuill(p, QRectF(30, 26, 72, 78));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(24);
     font.setBold(true);

@@ -11,11 +11,13 @@ inline constexpr char16_t MultiInstanceFlag[] = u"PlumoMulti.txt";
 inline constexpr char MessageActivate[] = "activate";
 
 // Default status text, short hints of the window and of its lists.
-inline constexpr char16_t DefaultHint[] = u"Clic droit pour ouvrir l'aide contextuelle";
-inline constexpr char16_t WindowHint[] = u"Clic droit ou F1 pour ouvrir l''aide contextuelle";
+// Right-click opens the notebook menu; F1 opens the help.
+inline constexpr char16_t DefaultHint[] = u"F1 pour ouvrir l'aide contextuelle";
+inline constexpr char16_t WindowHint[] =
+    u"( F1 ) Aide contextuelle ( Clic droit ) Menu de gestion des bloc-notes";
 inline constexpr char16_t NotebookListHint[] =
     u"Liste des blocs-notes. Sélectionnez le bloc-note à  ouvrir. ( F2 ) Renommer ( Suppr ) "
-    u"Suprpimer le bloc-notes sélectionné ( INS ) Nouveau";
+    u"Supprimer le bloc-notes sélectionné ( INS ) Nouveau";
 inline constexpr char16_t TreeHint[] = u"( F2 ) Renommer ( SUPPR ) Supprimer ( F5 ) Nouveau "
                                        u"chapitre ( INS ) Nouvelle note  ( F1 ) Mini aide  "
                                        u"contextuelle";
@@ -31,7 +33,7 @@ inline constexpr char16_t MenuNotes[] = u"Notes";
 inline constexpr char16_t ChapterPanel[] = u"Chapitres du book";
 inline constexpr char16_t ListPanel[] = u"Liste des bloc-notes";
 inline constexpr char16_t ListPanelMenuHint[] = u"Menu de gestion des bloc-notes ";
-inline constexpr char16_t EnterPassword[] = u"Saisir le mot passe...";
+inline constexpr char16_t EnterPassword[] = u"Saisir le mot de passe...";
 
 // Items of the menus.
 inline constexpr char16_t Exit[] = u"Quitter Plumo ( ESC )";
@@ -41,8 +43,14 @@ inline constexpr char16_t ShowPlumo[] = u"Afficher / Réduire Plumo ( gestion de
 inline constexpr char16_t StartEnd[] = u"Ouvrir le bloc-notes \" §0 \" sur sa dernière note";
 inline constexpr char16_t Extend[] = u"Mot de passe et durée de validité ( F9 )";
 inline constexpr char16_t Multi[] = u"Pouvoir ouvrir plusieurs instances du programme";
+// The shortcut options name the system the program runs on.
+#ifdef _WIN32
 inline constexpr char16_t StartW[] = u"Lancer Plumo au démarrage de Windows";
 inline constexpr char16_t Desktop[] = u"Afficher le raccourci de Plumo sur le bureau de Windows";
+#else
+inline constexpr char16_t StartW[] = u"Lancer Plumo au démarrage de la session";
+inline constexpr char16_t Desktop[] = u"Afficher le raccourci de Plumo sur le bureau";
+#endif
 inline constexpr char16_t TopMost[] = u"Plumo toujours au 1er plan de l'écran ( Ctrl + T )";
 inline constexpr char16_t Bulles[] = u"Afficher / Masquer les infos-bulles";
 inline constexpr char16_t HelpBase[] = u"Présentation rapide du programme";
@@ -77,6 +85,13 @@ inline constexpr char16_t LabIntro[] =
 inline constexpr char16_t LabVide[] =
     u"Aucun bloc-note dans la base !\nCréez un bloc-Note depuis l'expert de gestion des "
     u"blocs-notes (  raccourci clavier F4 )";
+// The base has notebooks but none is open; the open notebook has no chapter yet.
+inline constexpr char16_t LabNoneOpen[] =
+    u"Aucun bloc-notes ouvert...\nSélectionnez un bloc-notes dans la liste pour l'ouvrir "
+    u"( raccourci clavier F4 pour la gestion des bloc-notes )";
+inline constexpr char16_t LabNoChapter[] =
+    u"Ce bloc-notes ne contient encore aucun chapitre...\nCréez un premier chapitre "
+    u"( raccourci clavier F5 )";
 
 // Questions and messages.
 inline constexpr char16_t AskQuit[] = u"\nConfirmez que vous souhaitez quitter Plumo ?";
@@ -112,6 +127,7 @@ inline constexpr char16_t TrayBalloonTitle[] = u"Gestion de bloc-notes";
 inline constexpr char16_t StatusCaps[] = u"MAJ";
 inline constexpr char16_t StatusNum[] = u"NUM";
 inline constexpr char16_t StatusIns[] = u"INS";
+inline constexpr char16_t StatusOverwrite[] = u"RFP";
 inline constexpr char16_t StatusCaret[] = u"C §0    L §1";
 
 // Title of the help window.
@@ -228,7 +244,7 @@ inline constexpr char16_t AskSortDown[] =
     u"sera perdu !...";
 inline constexpr char16_t AskRepair[] =
     u"Confirmez la réparation du bloc-notes\n\" §0 \"\n\nNe lancez cette réparation qui si vous "
-    u"avez constaté l'abscence de notes\nqui devraient être listées dans les chapitres...";
+    u"avez constaté l'absence de notes\nqui devraient être listées dans les chapitres...";
 inline constexpr char16_t NoteToBk[] = u"Déplacer la note vers un autre bloc-notes...";
 inline constexpr char16_t NoteMoved[] =
     u"La note \" §0 \" a été déplacée\nvers le chapitre \" §1 \"\ndu bloc-note \" §2 \"";
@@ -244,7 +260,7 @@ inline constexpr char16_t Crypt[] = u"Protection de la note sélectionnée ( On 
 inline constexpr char16_t MdpChap[] = u"Protéger toutes notes du chapitre";
 inline constexpr char16_t UnMdpChap[] = u"Retirer la protection de toutes les notes du chapitre";
 inline constexpr char16_t SetBookProt[] =
-    u"Statut de protection du bloc-notes sélectioné ( On / Off )";
+    u"Statut de protection du bloc-notes sélectionné ( On / Off )";
 inline constexpr char16_t NoteProtectionFailed[] =
     u"La protection de la note \" §0 \" n'a pas pu être modifiée :\nla note reste dans son état "
     u"précédent.\n\n§1";

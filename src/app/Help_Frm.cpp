@@ -3,10 +3,14 @@
 #include "App_Texts.h"
 #include "MessageForm_Frm.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <cmath>
 
 QString HelpTextToHtml(const QString& text) {
     QString html;
@@ -51,19 +55,35 @@ void TFrm_Help::ShowText(const QString& text, const QPoint& at) {
     text_ = text;
     const QString html = HelpTextToHtml(text);
     browser_->setHtml(html);
-    // The height the text needs at the window's width, measured on a document of its own.
+    // The whole text at once: as wide as its longest line within bounds, as high as the text
+    // at that width; only a screen too small scrolls. Measured on a document of its own laid
+    // out for the browser's screen, so that its fonts have the size they are shown at.
+    ensurePolished();
     QTextDocument measure;
-    measure.setDefaultFont(browser_->font());
+    measure.documentLayout()->setPaintDevice(browser_->viewport());
+    measure.setDefaultFont(browser_->document()->defaultFont());
     measure.setDocumentMargin(browser_->document()->documentMargin());
     measure.setHtml(html);
-    measure.setTextWidth(width() - 2 * browser_->frameWidth());
-    const int height = qBound(120, int(measure.size().height()) + 4, 520);
-    resize(width(), height);
+    const QScreen* screen = QGuiApplication::screenAt(at);
+    if (!screen) screen = this->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int frame = 2 * browser_->frameWidth();
+    const int textWidth =
+        qBound(MinWidth, int(std::ceil(measure.idealWidth())), qMin(MaxWidth, area.width() - 40));
+    measure.setTextWidth(textWidth);
+    const int textHeight = int(std::ceil(measure.size().height()));
+    resize(textWidth + frame, qBound(MinHeight, textHeight + frame, area.height() - 40));
     move(at + QPoint(12, 12));
     KeepOnMonitor(this);
     show();
     raise();
     activateWindow();
+}
+
+void TFrm_Help::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Like a tooltip, the help goes away once the user works elsewhere.
+    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) close();
 }
 
 void TFrm_Help::keyPressEvent(QKeyEvent* event) {

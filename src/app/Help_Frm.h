@@ -1,6 +1,7 @@
 #pragma once
 // The main window's floating help window: shows a long help text, "[B]" starting and "[]"
-// ending a bold passage. Escape or a click elsewhere in the program closes it.
+// ending a bold passage. It is sized to show its whole text; Escape, F1 or the loss of the
+// focus closes it.
 #include <QWidget>
 
 class QTextBrowser;
@@ -16,8 +17,14 @@ public:
     // Shows Text near the screen point At, kept on its monitor.
     void ShowText(const QString& text, const QPoint& at);
     QString Text() const { return text_; }
+    QTextBrowser* Browser() const { return browser_; }
+
+    static constexpr int MinWidth = 320;
+    static constexpr int MaxWidth = 640;
+    static constexpr int MinHeight = 80;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

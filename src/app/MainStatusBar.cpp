@@ -31,6 +31,7 @@ TMainStatusBar::TMainStatusBar(QWidget* parent) : QStatusBar(parent) {
 
 QString TMainStatusBar::PanelText(int index) const {
     if (index == 0) return clock_;
+    if (index == 3 && !insert_) return QString::fromUtf16(AppTexts::StatusOverwrite);
     return texts_[index];
 }
 
@@ -110,8 +111,7 @@ void TMainStatusBar::paintEvent(QPaintEvent*) {
         case 2:
             ink = locks_.NumLock ? ink : Dim;
             break;
-        case 3:
-            ink = insert_ ? ink : Dim;
+        case 3: // "INS" or "RFP", both written dark
             break;
         case 4:
             f.setBold(true);

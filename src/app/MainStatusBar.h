@@ -1,6 +1,7 @@
 #pragma once
 // The main window's status bar `Stb_1`: six panels drawn side by side — date and time, Caps
-// Lock ("MAJ"), Num Lock ("NUM"), insert mode ("INS"), the caret position of the note, and the
+// Lock ("MAJ"), Num Lock ("NUM"), insert mode ("INS", or "RFP" while
+// overwriting), the caret position of the note, and the
 // hint of the control under the pointer. A lock panel writes its text dark while the state is
 // on and grey while it is off.
 #include "KeyLocks.h"

@@ -83,7 +83,7 @@ void TFrm_Main::createStoreCommands() {
     Dxb_Repare =
         newAction(QStringLiteral("Dxb_Repare"), Text(T::Repare), &TFrm_Main::Dxb_RepareClick);
 
-    // "Chapitres" and "Notes" in the bar above the list, before "Saisir le mot passe...".
+    // "Chapitres" and "Notes" in the bar above the list, before "Saisir le mot de passe...".
     const auto newBarMenu = [this](const QString& name, const QString& caption) {
         auto* menu = new QMenu(caption, Mnu_bk);
         menu->setObjectName(name);

@@ -139,6 +139,7 @@ void TFrm_Main::Nbt_OrdreClick() {
     SaveCurrentNote();
     const bool descending = !Dbg_Bk->GridModel()->GroupsDescending();
     SetChapterOrder(descending);
+    KeepFocusedRowInView();
     if (NotebookDir.isEmpty() || CurrentNotebook.isEmpty()) return;
     if (!(descending ? SetFlag(NotebookDir, DescendingFlagName)
                      : ClearFlag(NotebookDir, DescendingFlagName)))

@@ -37,6 +37,7 @@ void TFrm_Main::RefreshCommands() {
     Mnu_bk->setVisible(locked);
     Lab_Intro->setVisible(!locked && rows && !noteRow);
     Lab_Vide->setVisible(!locked && !rows);
+    RefreshEmptyLabel();
     RefreshStoreCommands();
     RefreshSearchCommands();
     RefreshProtectionCommands();

@@ -41,6 +41,7 @@ class TFrm_Rech;
 class TInstanceServer;
 class TLuSizePanel;
 class TLuThreadTimer;
+class TPanelSplitter;
 class TLuToolBox;
 class TMainStatusBar;
 class TPanelLu;
@@ -562,6 +563,17 @@ public:
     void Nbt_AddImgClick();
     // A text or rich-text file replacing the note's content or added after it.
     void Dxb_AddTextClick();
+    // --- Finish: splitters, empty-tree label, insert key (Main_Finish.cpp) ----------------
+    TPanelSplitter* Spl_Bk = nullptr;   // sets the width of the chapter panel
+    TPanelSplitter* Spl_List = nullptr; // sets the height of the notebook list
+    void createSplitters();
+    // The label in place of an empty tree says why it is empty.
+    void RefreshEmptyLabel();
+    bool FinishKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void KeepFocusedRowInView();
+    // A backup archive opened with the program (a double click on a .hzp file): the restore
+    // dialog, on that archive alone.
+    void OfferRestoreOf(const QString& archive);
 
 signals:
     // The start-up timer has run: the first note is shown.

@@ -10,6 +10,7 @@
 #include "NotebookGrid.h"
 #include "NotebookList.h"
 #include "PanelLu.h"
+#include "PanelSplitter.h"
 #include "RTabRuler.h"
 #include "SizePanelLu.h"
 #include "StoreLayout.h"
@@ -145,7 +146,9 @@ void TFrm_Main::createLayout() {
     createPrintCommands();
     createArchiveCommands();
     createImportCommands();
+    createSplitters();
     row->addWidget(Pan_Bk);
+    row->addWidget(Spl_Bk);
     row->addWidget(Pan_Base, 1);
 
     Stb_1 = new TMainStatusBar(this);

@@ -44,6 +44,7 @@ bool TFrm_Main::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const bool plain = mods == Qt::NoModifier;
     const bool ctrl = mods == Qt::ControlModifier;
     if (ToolsKeyDown(key, mods)) return true;
+    if (FinishKeyDown(key, mods)) return true;
     if (plain) {
         switch (key) {
         case Qt::Key_Escape: {
@@ -252,8 +253,10 @@ void TFrm_Main::SetCaretPanel(const QString& text, int width) {
 QString TFrm_Main::StatusHintText() const {
     QString text = HintUnderMouse(const_cast<TFrm_Main*>(this), true);
     if (!text.isEmpty()) return text;
-    if (isActiveWindow()) return QString::fromUtf16(T::DefaultHint);
-    return ShortHint(HintOf(QApplication::activeWindow()));
+    // No active window yet (the start) counts as this one.
+    const QWidget* active = QApplication::activeWindow();
+    if (!active || active == this) return QString::fromUtf16(T::DefaultHint);
+    return ShortHint(HintOf(active));
 }
 
 bool TFrm_Main::eventFilter(QObject* watched, QEvent* event) {
@@ -272,6 +275,8 @@ bool TFrm_Main::eventFilter(QObject* watched, QEvent* event) {
         return !Dxb_Bulles->isChecked();
     case QEvent::Enter:
     case QEvent::Leave:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
         if (Stb_1) Stb_1->RefreshHint();
         return false;
     default:

@@ -12,6 +12,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -26,6 +28,12 @@ void InstallFrenchTranslation(QApplication& app) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Asked from a terminal or a package script: answered without a window or a display.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("Plumo %s\n", PLUMO_VERSION);
+            return 0;
+        }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plumo"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -53,6 +61,16 @@ int main(int argc, char** argv) {
         QApplication::restoreOverrideCursor();
         window->SetInstanceServer(&server);
         window->show();
+        // A backup archive given on the command line (the desktop's "open with") is offered
+        // for restore once the window runs.
+        const QStringList args = QCoreApplication::arguments().mid(1);
+        for (const QString& arg : args) {
+            if (!arg.endsWith(QStringLiteral(".hzp"), Qt::CaseInsensitive)) continue;
+            QObject::connect(
+                window.get(), &TFrm_Main::StartupFinished, window.get(),
+                [&window, arg] { window->OfferRestoreOf(arg); }, Qt::QueuedConnection);
+            break;
+        }
         QObject::connect(&termination, &TTerminationWatch::TerminationRequested, window.get(),
                          [&window] {
                              window->EndSession();

@@ -11,9 +11,9 @@ inline constexpr char16_t RestoProprioBk[] =
     u"Restaurer depuis un fichier à rechercher sur le disque";
 
 // The backup name dialog.
-inline constexpr char16_t BackupCaption[] = u" Suvegarder...";
+inline constexpr char16_t BackupCaption[] = u" Sauvegarder...";
 inline constexpr char16_t BackupLabel[] =
-    u"Savegarde §0\nPour pouvoir valider, vous devez saisir un nom de sauvegarde sans "
+    u"Sauvegarde §0\nPour pouvoir valider, vous devez saisir un nom de sauvegarde sans "
     u"extension...";
 inline constexpr char16_t BackupName[] = u"Nom de la sauvegarde";
 inline constexpr char16_t Ok[] = u"Ok";

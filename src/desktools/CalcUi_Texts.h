@@ -34,7 +34,7 @@ inline constexpr char16_t EnterHintClassic[] =
     u"Termine l'opération en cours et en affiche le résultat";
 inline constexpr char16_t PmHint[] = u"Inverse le signe de la valeur affichée dans X";
 inline constexpr char16_t ClxHint[] = u"Effacer le contenu de X ( Suppr )";
-inline constexpr char16_t ClearAllHint[] = u"Reinitialiser la calculette ( CTRL + Suppr ) Vide "
+inline constexpr char16_t ClearAllHint[] = u"Réinitialiser la calculette ( CTRL + Suppr ) Vide "
                                            u"base de registres et la pile opérationnelle";
 inline constexpr char16_t BsHint[] = u"Effacement arrière";
 inline constexpr char16_t IntHint[] = u"Effacer les décimales";
@@ -42,7 +42,7 @@ inline constexpr char16_t FrcHint[] = u"Effacer la partie entière";
 inline constexpr char16_t RndHint[] = u"Arrondi monétaire ( 2 chiffres après la virgule )";
 inline constexpr char16_t MPlusHint[] = u"Ajouter X à la valeur contenue dans la mémoire";
 inline constexpr char16_t MMinusHint[] = u"Retirer X de la valeur contenue dans la mémoire";
-inline constexpr char16_t MRHint[] = u"Affecter la valeur contenue da la mémoire à X";
+inline constexpr char16_t MRHint[] = u"Affecter la valeur contenue de la mémoire à X";
 inline constexpr char16_t MCHint[] = u"Remettre la mémoire à \"0\"";
 inline constexpr char16_t XyHint[] = u"Echanger les contenus de X et Y";
 inline constexpr char16_t InvHint[] = u"Inverse de X";
@@ -60,7 +60,7 @@ inline constexpr char16_t RotBHint[] =
     u"Rotation de la pile opérationnelle vers le bas  ( Flèche Bas )";
 inline constexpr char16_t ShowStackHint[] = u"Afficher / Masquer la base de registres ( F3 )";
 inline constexpr char16_t LastXHint[] = u"Rappel de la valeur affichée dans X avant la dernière "
-                                        u"foction de calcul exécutée";
+                                        u"fonction de calcul exécutée";
 // Followed by the text of pi and PiHintEnd.
 inline constexpr char16_t PiHintStart[] = u"Pi ( ";
 inline constexpr char16_t PiHintEnd[] = u" )";
@@ -77,7 +77,7 @@ inline constexpr char16_t ShowStackItem[] =
     u"Afficher / Masquer les registres de la calculatrice ( F3 )";
 inline constexpr char16_t HelpItem[] = u"Mini aide de prise en main ( F1 )";
 inline constexpr char16_t TransItem[] = u"Calculatrice transparente ( CTRL + T )";
-inline constexpr char16_t CloseItem[] = u"Fermer la calcuatrice ( ESC )";
+inline constexpr char16_t CloseItem[] = u"Fermer la calculatrice ( ESC )";
 
 // Copy into the note without a note on screen.
 inline constexpr char16_t NoNoteShown[] = u"Copie impossible...\nIl n'y a pas de note affichée à "
@@ -86,7 +86,7 @@ inline constexpr char16_t NoNoteShown[] = u"Copie impossible...\nIl n'y a pas de
 // The hint of the background panel: its long part is the mini help.
 inline constexpr char16_t BackgroundHint[] =
     u"Calculatrice RPN ( notation polonaise inverse )|[B]Calculatrice classique ou RPN[] ( "
-    u"notation polonaise inverse )\r\n\r\n[B]Les principaux boutons étant directement asociées à "
+    u"notation polonaise inverse )\r\n\r\n[B]Les principaux boutons étant directement associées à "
     u"des touches du clavier, la calculatrice peut être utilisée depuis le clavier.\r\n\r\nCTRL + "
     u"C[] copie le contenu de \" X \"  dans le presse-papier.\r\n[B]CTRL + T[] Bascule entre "
     u"calculatrice transparente ou pas\r\n[B]ESC[]  Fermer la calculatrice\r\n\r\nLe bouton "

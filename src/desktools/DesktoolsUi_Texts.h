@@ -58,7 +58,7 @@ inline constexpr char16_t ClipGuide[] =
     u"bibliothèque.";
 
 // The naming dialog of a saved history.
-inline constexpr char16_t SavePPTitle[] = u"Enregistrer l'historique dupresse-papier...";
+inline constexpr char16_t SavePPTitle[] = u"Enregistrer l'historique du presse-papier...";
 inline constexpr char16_t SavePPLabel[] = u"Nom de l'historique";
 inline constexpr char16_t Ok[] = u"Ok";
 inline constexpr char16_t Cancel[] = u"Abandonner";

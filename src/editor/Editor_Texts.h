@@ -19,7 +19,7 @@ inline constexpr char16_t ItalicHint[] = u"Italique ( CTRL + I )";
 inline constexpr char16_t UnderLineHint[] = u"Souligné ( CTRL + S )";
 inline constexpr char16_t StrikeOutHint[] = u"Barré ( CTRL + W )";
 inline constexpr char16_t FontHint[] = u"Boite de sélection de la fonte";
-inline constexpr char16_t BulletHint[] = u"AJouter / Retirer une puse au paragraphe ( CTRL + O )";
+inline constexpr char16_t BulletHint[] = u"Ajouter / Retirer une puce au paragraphe ( CTRL + O )";
 inline constexpr char16_t LeftHint[] = u"Aligner le paragraphe à gauche";
 inline constexpr char16_t CenterHint[] = u"Centrer le paragraphe";
 inline constexpr char16_t RightHint[] = u"Aligner le paragraphe à droite";
@@ -29,7 +29,7 @@ inline constexpr char16_t HighlightHint[] = u"Stabyloter le texte sélectionné"
 inline constexpr char16_t EraserHint[] =
     u"Gomme du stabylo : efface le stabylotage du texte sélectionné";
 inline constexpr char16_t RetraitHint[] =
-    u"Reinitialiser le retrait du texte à droite ( CTRL + D )";
+    u"Réinitialiser le retrait du texte à droite ( CTRL + D )";
 inline constexpr char16_t FontListHint[] = u"Fonte";
 inline constexpr char16_t ColorHint[] = u"Couleur de la fonte";
 inline constexpr char16_t BGColorHint[] = u"Couleur du stabylo";
@@ -49,13 +49,13 @@ inline constexpr char16_t PopInsObj[] = u"Insérer un objet Windows";
 
 // The ruler.
 inline constexpr char16_t RulerHint[] =
-    u"Formatage du pragraphe. Double-Clic : Active / Supprime l'indentation des paragraphes "
+    u"Formatage du paragraphe. Double-Clic : Active / Supprime l'indentation des paragraphes "
     u"sélectionnés";
 inline constexpr char16_t FirstArrowHint[] = u"Indentation de la première ligne du paragraphe";
 inline constexpr char16_t LeftArrowHint[] = u"Indentation du paragraphe hormis la1ère ligne";
 inline constexpr char16_t RightArrowHint[] =
     u"Retrait de la totalité du texte par rapport au bord droit du texte. Ce retrait "
-    u"d'ffichage écran n'est pas pris en compte lors des impressions";
+    u"d'affichage écran n'est pas pris en compte lors des impressions";
 
 // The find and replace windows of the shown note.
 inline constexpr char16_t FindCaption[] = u" Rechercher dans la note";
@@ -76,8 +76,8 @@ inline constexpr char16_t PrintBookCaption[] = u"Imprimer les notes de \" §0 \"
 inline constexpr char16_t PrintPrinter[] = u"Imprimante";
 inline constexpr char16_t PrintPortrait[] = u"Impression en mode portrait";
 inline constexpr char16_t PrintLandscape[] = u"Impression en mode paysage";
-inline constexpr char16_t PrintTitle[] = u"Imprimer le mom de la note dans l'entête";
-inline constexpr char16_t PrintPage[] = u"Imprimer le numéro de age dans le pied de page";
+inline constexpr char16_t PrintTitle[] = u"Imprimer le nom de la note dans l'entête";
+inline constexpr char16_t PrintPage[] = u"Imprimer le numéro de page dans le pied de page";
 inline constexpr char16_t PrintDate[] = u"Imprimer la date d'impression dans le pied de page";
 inline constexpr char16_t PrintOk[] = u"Ok";
 inline constexpr char16_t PrintCancel[] = u"Abandonner";

@@ -32,7 +32,7 @@ enum class TMdpAction {
     PrintNotebook,         // NotebookProtected, NotebookHasCry; Name = notebook
     OpenNotebook,          // NotebookProtected (the notebook to open); Name = notebook. Call
                            // TMdpScope::OpenAnotherNotebook() first.
-    EnterNotebookPassword, // "Saisir le mot passe...": Name = notebook; always asks
+    EnterNotebookPassword, // "Saisir le mot de passe...": Name = notebook; always asks
     SwitchNotebook,        // from the main menu: the open notebook, SwitchOn; Name = notebook
     CreateProtectedNotebook,
     RenameProtectedNotebook, // management dialog: NotebookProtected, IsOpen; Name = notebook

@@ -9,7 +9,7 @@ inline constexpr char16_t CaseWarning[] =
     u"Attention : le mot de passe tient compte de la casse des caractères";
 inline constexpr char16_t ScopeTitle[] = u"Indiquer la durée de validité du mot de passe saisi";
 inline constexpr char16_t ScopeAlwaysAsk[] =
-    u"Toujours demander le mot de passe lorsque c'est nécesaire";
+    u"Toujours demander le mot de passe lorsque c'est nécessaire";
 inline constexpr char16_t ScopeChapter[] =
     u"Ne plus demander le mot de passe tant que je reste dans ce chapitre";
 inline constexpr char16_t ScopeNotebook[] =

@@ -44,7 +44,7 @@ inline constexpr char16_t AskManagePassword[] =
 
 // Confirmations asked instead of the password once it is not needed.
 inline constexpr char16_t ConfirmProtectChapter[] =
-    u"Proteger toutes les notes du chapitre\n\" §0 \"";
+    u"Protéger toutes les notes du chapitre\n\" §0 \"";
 inline constexpr char16_t ConfirmUnprotectChapter[] =
     u"Retirer la protection de touts les notes du chapitre\n\" §0 \"";
 inline constexpr char16_t ConfirmProtectNotebook[] =
@@ -60,7 +60,7 @@ inline constexpr char16_t ConfirmMoveChapter[] =
 inline constexpr char16_t ProgressProtectNotebook[] =
     u"     Mise en place de la protection du bloc-notes     \n\" §0 \"";
 inline constexpr char16_t ProgressUnprotectNotebook[] =
-    u"     Reinitialisation de la protection du bloc-notes     \n\" §0 \"";
+    u"     Réinitialisation de la protection du bloc-notes     \n\" §0 \"";
 inline constexpr char16_t DoneProtectNotebook[] =
     u"   Le bloc-note \" §0 \" est maintenant protégé...\n( Le mot de passe défini sera "
     u"nécessaire pour ouvrir ce bloc-notes )";

@@ -6,7 +6,7 @@ inline constexpr char16_t Caption[] = u" Rechercher ...";
 inline constexpr char16_t LabRech[] = u"Rechercher ";
 inline constexpr char16_t NbtOk[] = u"Rechercher ( F3 )";
 inline constexpr char16_t RzLabel2[] =
-    u"Saisir tout ou partie de l'expression à rechercher \nLes caractèresde substitution ne sont "
+    u"Saisir tout ou partie de l'expression à rechercher \nLes caractères de substitution ne sont "
     u"pas acceptés.\nPar sécurité les notes protégées sont exclues de la recherche";
 inline constexpr char16_t ChpCasse[] = u"Tenir compte de la casse des caractères";
 inline constexpr char16_t ChpMots[] = u"Mots entiers seulement";

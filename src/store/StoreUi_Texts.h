@@ -42,7 +42,7 @@ inline constexpr char16_t CreaBaseCaption[] = u"Créer un nouveau book...";
 inline constexpr char16_t NotebookName[] = u"Nom du bloc-notes";
 inline constexpr char16_t FirstChapter[] = u"Nom du 1er chapitre";
 inline constexpr char16_t FirstNote[] = u"Nom du la 1ère note";
-inline constexpr char16_t ProtectBox[] = u"Potéger le bloc-notes";
+inline constexpr char16_t ProtectBox[] = u"Protéger le bloc-notes";
 inline constexpr char16_t LoadBox[] = u"   Initialiser la note avec le contenu d'un fichier texte";
 inline constexpr char16_t NameHelp[] =
     u"Ce nom doit être différent de celui de tous les blocs-notes existants ou archivés dans la "

@@ -40,13 +40,21 @@ QString Writable(QStandardPaths::StandardLocation location) {
     return value.isEmpty() ? QString() : WithSlash(value + sub);
 }
 
+// A program installed into a prefix (bin/ beside share/plumo/) keeps its data in the
+// user's folder even when bin/ could be written, as when root runs it.
+bool IsInstalled(const QString& exeDir) {
+    return QFileInfo(exeDir).fileName() == QLatin1String("bin") &&
+           QFileInfo(exeDir + QStringLiteral("/../share/plumo")).isDir();
+}
+
 } // namespace
 
 QString ProgramDir() {
     const QString home = qEnvironmentVariable("PLUMO_HOME");
     if (!home.isEmpty()) return WithSlash(QDir(home).absolutePath());
     const QString exeDir = ExeDir();
-    if (!exeDir.isEmpty() && QFileInfo(exeDir).isWritable()) return WithSlash(exeDir);
+    if (!exeDir.isEmpty() && QFileInfo(exeDir).isWritable() && !IsInstalled(exeDir))
+        return WithSlash(exeDir);
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return WithSlash(appData.isEmpty() ? exeDir : appData);
 }

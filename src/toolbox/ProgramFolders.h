@@ -4,7 +4,8 @@
 //
 // The program folder is the executable's folder; PLUMO_HOME overrides it (tests, portable
 // installs); when the executable's folder cannot be written, the user's application-data
-// folder holds the data instead. Values are computed on each call, so a change of
+// folder holds the data instead, and so it does for an installed program (bin/ beside
+// share/plumo/). Values are computed on each call, so a change of
 // PLUMO_HOME is followed at once.
 #include <QString>
 #include <QStringList>

@@ -36,11 +36,11 @@ QString EntryValue(const QString& text) {
     return out;
 }
 
-// The program as one quoted argument of the Exec key: quoting first, then "%%" for a
-// percent sign, then the escaping of every value.
-QString ExecValue(const QString& target) {
+// One quoted argument of the Exec key: quoting first, then "%%" for a percent sign, then
+// the escaping of every value.
+QString ExecArgument(const QString& argument) {
     QString quoted = QStringLiteral("\"");
-    for (QChar c : target) {
+    for (QChar c : argument) {
         if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') quoted += u'\\';
         quoted += c;
     }
@@ -49,15 +49,28 @@ QString ExecValue(const QString& target) {
     return EntryValue(quoted);
 }
 
-// A picture named after the program beside it serves as the shortcut's icon.
-QString IconBeside(const QString& target) {
+// The program, started on the same program folder as this run when PLUMO_HOME chose one.
+QString ExecValue(const QString& target) {
+    const QString home = qEnvironmentVariable("PLUMO_HOME");
+    if (home.isEmpty()) return ExecArgument(target);
+    return QStringLiteral("env ") +
+           ExecArgument(QStringLiteral("PLUMO_HOME=") + QDir(home).absolutePath()) + u' ' +
+           ExecArgument(target);
+}
+
+// The shortcut's icon: a picture named after the program beside it, else the program's icon
+// in the hicolor theme of the prefix it is installed in.
+QString IconOf(const QString& target) {
     const QFileInfo info(target);
     for (const char* ext : {".png", ".svg", ".xpm"}) {
         const QString icon =
             info.absolutePath() + u'/' + info.completeBaseName() + QString::fromLatin1(ext);
         if (QFileInfo::exists(icon)) return icon;
     }
-    return QString();
+    const QString themed = QDir::cleanPath(
+        info.absolutePath() + QStringLiteral("/../share/icons/hicolor/scalable/apps/") +
+        info.completeBaseName().toLower() + QStringLiteral(".svg"));
+    return QFileInfo::exists(themed) ? themed : QString();
 }
 
 QString ShortcutIn(const QString& folder, const QString& name) {
@@ -91,7 +104,7 @@ bool WriteShortcut(const QString& folder, const QString& name, const QString& ta
                       QStringLiteral("Exec=") + ExecValue(program),
                       QStringLiteral("Path=") + EntryValue(QFileInfo(program).absolutePath()),
                       QStringLiteral("Terminal=false")};
-    const QString icon = IconBeside(program);
+    const QString icon = IconOf(program);
     if (!icon.isEmpty()) lines.append(QStringLiteral("Icon=") + EntryValue(icon));
     if (startup) lines.append(QStringLiteral("X-GNOME-Autostart-enabled=true"));
     // Desktop entries are UTF-8 by definition.

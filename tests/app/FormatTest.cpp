@@ -74,7 +74,7 @@ TEST_F(FormatTest, TheBarHoldsEveryCommandInItsOrderWithItsHint) {
     EXPECT_EQ(main->Nbt_Bold->text(), QStringLiteral("B"));
     EXPECT_EQ(main->Nbt_Bold->toolTip(), QStringLiteral("Gras ( CTRL + B )"));
     EXPECT_EQ(main->Nbt_Bullet->toolTip(),
-              QStringLiteral("AJouter / Retirer une puse au paragraphe ( CTRL + O )"));
+              QStringLiteral("Ajouter / Retirer une puce au paragraphe ( CTRL + O )"));
     EXPECT_EQ(main->Chp_Color->SelectedColor(), QColor(Qt::black));
     EXPECT_EQ(main->Chp_BGColor->SelectedColor(), QColor(Qt::yellow));
     QStringList items;

@@ -334,7 +334,7 @@ TEST_F(MainWindowTest, CommandsFollowTheFocusedRow) {
     EXPECT_TRUE(main->CurrentNotebook.isEmpty());
     expect("protected notebook refused", {false, false, false, false, false, true, false});
 
-    // "Saisir le mot passe..." opens it.
+    // "Saisir le mot de passe..." opens it.
     dialogs->Queue(MdpScriptAnswer(Pass, MdpThisNotebook));
     main->Dxb_Prot->trigger();
     EXPECT_EQ(main->CurrentNotebook, QStringLiteral("Secret"));

@@ -291,7 +291,7 @@ TEST_F(NotebookManagerTest, ListKeysPasswordQuestionsAndThePicker) {
     EXPECT_EQ(chosen, QStringLiteral("Beta"));
     EXPECT_EQ(dialogs->Last().Buttons, (QStringList{"Déplacer vers...", "Nouveau", "Quitter"}));
 
-    // Checking "Potéger le bloc-notes" asks the password; refused, the box is unchecked.
+    // Checking "Protéger le bloc-notes" asks the password; refused, the box is unchecked.
     dialogs->Clear();
     dialogs->QueueClick(QStringLiteral("Nouveau"));
     dialogs->Queue(CreaBaseScriptAnswer(QStringLiteral("Clair"), QString(), QString(), true));

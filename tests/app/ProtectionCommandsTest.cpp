@@ -175,7 +175,7 @@ TEST_F(ProtectionCommandsTest, ChapterSwitchConvertsOnlyThatChapter) {
     choose(main->Dxb_GesBk, main->Dxb_MdpChap);
     const QList<TShownDialog> shown = dialogs->Shown();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].Text, QStringLiteral("Proteger toutes les notes du chapitre\n\" B \""));
+    EXPECT_EQ(shown[0].Text, QStringLiteral("Protéger toutes les notes du chapitre\n\" B \""));
     EXPECT_EQ(OrderLines(home, "Alpha"),
               (QStringList{"A;Un;.rtf", "A;Deux;.rtf", "B;Trois;.cry", "B;Quatre;.cry"}));
     EXPECT_TRUE(exists("Alpha", "B", "Trois", ".cry") && !exists("Alpha", "B", "Trois", ".rtf"));

@@ -131,7 +131,7 @@ TEST_F(SearchCommandTest, DialogShowsItsTextsAndBoldChoices) {
     EXPECT_EQ(d->Nbt_Ok->text(), QStringLiteral("Rechercher ( F3 )"));
     EXPECT_EQ(d->Nbt_Hide->text(), QStringLiteral("Fermer"));
     EXPECT_TRUE(d->RzLabel2->text().contains(
-        QStringLiteral("rechercher \nLes caractèresde substitution ne sont pas acceptés.\n")));
+        QStringLiteral("rechercher \nLes caractères de substitution ne sont pas acceptés.\n")));
     EXPECT_TRUE(d->Chp_Bk->isChecked());
     EXPECT_FALSE(d->Chp_Casse->isChecked());
     EXPECT_TRUE(d->Chp_Bk->font().bold());

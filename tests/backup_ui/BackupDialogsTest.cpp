@@ -109,14 +109,14 @@ TEST_F(BackupDialogsTest, ConflictDialogOffersTheSingleFileFormAndReturnsItsCode
 TEST_F(BackupDialogsTest, BackupNameIsProposedAndTypingRefusesDotsAndForbiddenCharacters) {
     home.writeFile("Backups/Travail_0007.hzp", "x");
     TFrm_Backup dialog(nullptr, QStringLiteral("Travail"), backups);
-    EXPECT_EQ(dialog.windowTitle(), " Suvegarder...");
+    EXPECT_EQ(dialog.windowTitle(), " Sauvegarder...");
     EXPECT_EQ(dialog.Lab_Sov->text(),
-              "Savegarde le bloc-notes \"Travail\"\nPour pouvoir valider, vous devez saisir un "
+              "Sauvegarde le bloc-notes \"Travail\"\nPour pouvoir valider, vous devez saisir un "
               "nom de sauvegarde sans extension...");
     EXPECT_EQ(dialog.Chp_bkp->text(), "Travail_0008");
     TFrm_Backup base(nullptr, QStringLiteral("BASE"), backups);
     EXPECT_TRUE(
-        base.Lab_Sov->text().startsWith("Savegarde la base ( tous les bloc-notes existants )\n"));
+        base.Lab_Sov->text().startsWith("Sauvegarde la base ( tous les bloc-notes existants )\n"));
     EXPECT_EQ(base.Chp_bkp->text(), "BasePlumo_0001");
 
     dialog.show();

@@ -26,8 +26,8 @@ TEST(PrintNoteDialogTest, ShowsTheTextsAndTheHeldOptions) {
               u"A l'impression le texte est toujours formaté sur la largeur du papier. \nLe "
               u"retrait éventuellement défini à droite du texte n'est pas pris en compte lors de "
               u"l'impression. Il ne concerne que l'affichage à l'écran.");
-    EXPECT_EQ(note.Chp_Nom->text(), u"Imprimer le mom de la note dans l'entête");
-    EXPECT_EQ(note.Chp_Page->text(), u"Imprimer le numéro de age dans le pied de page");
+    EXPECT_EQ(note.Chp_Nom->text(), u"Imprimer le nom de la note dans l'entête");
+    EXPECT_EQ(note.Chp_Page->text(), u"Imprimer le numéro de page dans le pied de page");
     EXPECT_EQ(note.Chp_Prn->currentText(), u"PDF");
     EXPECT_TRUE(note.Chp_Land->isChecked());
     EXPECT_TRUE(note.Chp_Nom->isChecked());

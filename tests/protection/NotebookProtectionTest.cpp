@@ -238,7 +238,7 @@ TEST(NotebookSwitchTexts, NameTheNotebook) {
               QStringLiteral("   Le bloc-note \" Perso \" est maintenant protégé...\n( Le mot de "
                              "passe défini sera nécessaire pour ouvrir ce bloc-notes )"));
     const TNotebookSwitchTexts off = NotebookSwitchTexts(QStringLiteral("Perso"), false);
-    EXPECT_EQ(off.ProgressTitle, QStringLiteral("     Reinitialisation de la protection du "
+    EXPECT_EQ(off.ProgressTitle, QStringLiteral("     Réinitialisation de la protection du "
                                                 "bloc-notes     \n\" Perso \""));
     EXPECT_TRUE(
         off.FinalMessage.startsWith(QStringLiteral("   Le bloc-note \" Perso \" n'est plus")));

@@ -42,7 +42,8 @@ bool CliTakeFlag(QStringList& args, const QString& name) {
 
 namespace {
 int printHelp(QTextStream& out) {
-    out << "Utilisation : plumo-cli [--home DOSSIER] COMMANDE ARGUMENTS...\n\nCommandes :\n";
+    out << "Utilisation : plumo-cli [--home DOSSIER] COMMANDE ARGUMENTS...\n"
+           "       plumo-cli --version\n\nCommandes :\n";
     auto commands = CliCommands();
     std::sort(commands.begin(), commands.end(),
               [](const CliCommand& a, const CliCommand& b) { return a.name < b.name; });
@@ -64,6 +65,10 @@ int main(int argc, char** argv) {
     if (CliTakeOption(args, QStringLiteral("--home"), home))
         qputenv("PLUMO_HOME", QFile::encodeName(QDir(home).absolutePath()));
 
+    if (!args.isEmpty() && args.first() == QLatin1String("--version")) {
+        CliOut() << "plumo-cli " << PLUMO_VERSION << Qt::endl;
+        return 0;
+    }
     if (args.isEmpty() || args.first() == QLatin1String("help") ||
         args.first() == QLatin1String("--help"))
         return printHelp(args.isEmpty() ? CliErr() : CliOut()) + (args.isEmpty() ? 2 : 0);
