@@ -403,8 +403,9 @@ TEST_F(ProtectionCommandsTest, NoteOnAFullDiskStaysReadable) {
 // password question when the scope is "always ask"; refused, each leaves the base as it was.
 TEST_F(ProtectionCommandsTest, EveryGuardedCommandAsksThroughAuthorise) {
     DefinePassword(Pass);
-    MakeNotebook(home, QStringLiteral("Alpha"),
-                 {{"A", "Un", "texte un"}, {"A", "Secret", "caché", ".cry"}});
+    MakeNotebook(
+        home, QStringLiteral("Alpha"),
+        {{"A", "Un", "texte un"}, {"A", "Secret", "caché", ".cry"}, {"B", "Deux", "deux"}});
     MakeNotebook(home, QStringLiteral("Coffre"), {{"C", "Trois", "texte trois", ".cry"}}, true);
     startOn(QStringLiteral("Alpha"));
     QList<TMdpAction> asked;
@@ -440,6 +441,23 @@ TEST_F(ProtectionCommandsTest, EveryGuardedCommandAsksThroughAuthorise) {
         {"manage the password", TMdpAction::ManagePassword, [&] { trigger("Dxb_Mdp"); }},
         {"change the scope", TMdpAction::ChangeScope,
          [&] { QTest::keyClick(main->Dbg_Bk, Qt::Key_F9); }},
+        // A plain note or chapter, into the protected notebook: the target asks.
+        {"move a note into it", TMdpAction::MoveNoteInto,
+         [&] {
+             selectNote(QStringLiteral("B"), QStringLiteral("Deux"));
+             dialogsShown();
+             dialogs->QueueText(QStringLiteral("Coffre\nNouveau"));
+             dialogs->QueueEscape();
+             trigger("Dxb_NoteToBk");
+         }},
+        {"move a chapter into it", TMdpAction::MoveChapterInto,
+         [&] {
+             dialogsShown();
+             dialogs->QueueText(QStringLiteral("Coffre"));
+             dialogs->QueueClick(QStringLiteral("Déplacer vers..."));
+             dialogs->QueueEscape();
+             trigger("Dxb_MoveToBK");
+         }},
         {"open a protected notebook", TMdpAction::OpenNotebook,
          [&] { selectNotebook(QStringLiteral("Coffre")); }},
         {"enter its password", TMdpAction::EnterNotebookPassword, [&] { trigger("Dxb_Prot"); }},
@@ -454,7 +472,9 @@ TEST_F(ProtectionCommandsTest, EveryGuardedCommandAsksThroughAuthorise) {
         EXPECT_TRUE(asked.contains(c.action));
         EXPECT_TRUE(dialogsShown().contains(CtrlMdp));
     }
-    EXPECT_EQ(OrderLines(home, "Alpha"), (QStringList{"A;Un;.rtf", "A;Secret;.cry"}));
+    EXPECT_EQ(OrderLines(home, "Alpha"),
+              (QStringList{"A;Un;.rtf", "A;Secret;.cry", "B;Deux;.rtf"}));
+    EXPECT_EQ(OrderLines(home, "Coffre"), QStringList{"C;Trois;.cry"});
     EXPECT_FALSE(TNotebookRef::Named(QStringLiteral("Alpha")).Protected());
     EXPECT_TRUE(exists("Coffre", "C", "Trois", ".cry"));
 }
