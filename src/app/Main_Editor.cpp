@@ -117,11 +117,8 @@ void TFrm_Main::LoadSelectedNote(bool noPrompt) {
             bool shown = true;
             if (IsProtectedNote(path)) {
                 Pan_Text->hide();
-                const TMdpDecision d =
-                    MdpGuard(TMdpAction::OpenNote, {.Name = key.Page, .NoteIsCry = true},
-                             MdpCode.IsDefined(), MdpScope.Value());
-                if (d.Verdict == TMdpVerdict::AskPassword && !noPrompt)
-                    shown = AskMdp(d.Message, d.Mode);
+                if (!noPrompt)
+                    shown = Authorise(TMdpAction::OpenNote, {.Name = key.Page, .NoteIsCry = true});
             }
             if (!shown) {
                 showNothing();

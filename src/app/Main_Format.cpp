@@ -10,7 +10,7 @@
 #include "NoteFormat.h"
 #include "PanelLu.h"
 #include "RTabRuler.h"
-#include "RichEditOps.h"
+#include "RtfEditFunctions.h"
 #include "TextUtils.h"
 #include "WindowUtils.h"
 
@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFontComboBox>
 #include <QFontDialog>
 #include <QKeyEvent>
@@ -141,68 +140,6 @@ bool AskFont(QWidget* owner, QFont& font) {
     if (ok) font = chosen;
     return ok;
 }
-
-// The Ctrl keys of the editor's table (Chp_RtfKeyDown).
-bool IsEditorCtrlKey(int key) {
-    switch (key) {
-    case Qt::Key_Delete:
-    case Qt::Key_B:
-    case Qt::Key_D:
-    case Qt::Key_F:
-    case Qt::Key_I:
-    case Qt::Key_K:
-    case Qt::Key_L:
-    case Qt::Key_M:
-    case Qt::Key_O:
-    case Qt::Key_Q:
-    case Qt::Key_R:
-    case Qt::Key_S:
-    case Qt::Key_U:
-    case Qt::Key_W:
-    case Qt::Key_Y:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The file an inserted link points to; the responder answers with a path in tests.
-QString AskObjectFile(QWidget* owner) {
-    TDialogResponder& responder = TDialogResponder::Instance();
-    TShownDialog shown;
-    shown.Kind = QStringLiteral("Dlg_Object");
-    shown.Title = Text(E::PopInsObj);
-    if (const auto answer = responder.Intercept(shown)) {
-        const QString file = answer->Kind == TAnswerKind::Text ? answer->Text : QString();
-        responder.SetResult(file.isEmpty() ? 0 : 1, file);
-        return file;
-    }
-    return QFileDialog::getOpenFileName(owner, Text(E::PopInsObj));
-}
-
-// The editor's keys go to the window before the editor.
-class TEditorKeys : public QObject {
-public:
-    explicit TEditorKeys(TFrm_Main* main) : QObject(main), main_(main) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (event->type() == QEvent::ShortcutOverride) {
-            // Ours come as keys to the editor, before any shortcut (Ctrl+K, Ctrl+Delete...).
-            if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier &&
-                IsEditorCtrlKey(key->key()))
-                key->accept();
-            return false;
-        }
-        return main_->Chp_RtfKeyDown(key);
-    }
-
-private:
-    TFrm_Main* main_;
-};
 
 // A button of the bar for Action, placed before Before (at the end without one).
 QToolButton* NewBarButton(QToolBar* bar, QAction* action, const QString& name,
@@ -356,39 +293,11 @@ void TFrm_Main::createFormatBar() {
     rruler1->SetBorderColor(QColor(105, 105, 105));
     SetHintLu(rruler1, Text(E::RulerHint));
 
-    // The context menu.
-    Dxb_RtfCut =
-        newAction(QStringLiteral("Dxb_RtfCut"), Text(E::PopCut), &TFrm_Main::Dxb_RtfCutClick);
-    Dxb_RtfCopy =
-        newAction(QStringLiteral("Dxb_RtfCopy"), Text(E::PopCopy), &TFrm_Main::Dxb_RtfCopyClick);
-    Dxb_RtfPaste =
-        newAction(QStringLiteral("Dxb_RtfPaste"), Text(E::PopPaste), &TFrm_Main::Dxb_RtfPasteClick);
-    Dxb_RtfClearLine = newAction(QStringLiteral("Dxb_RtfClearLine"), Text(E::PopClearLine),
-                                 &TFrm_Main::EffacerletextedelaligneslectionneCTRLY1Click);
-    Dxb_RtfResetStyle = newAction(QStringLiteral("Dxb_RtfResetStyle"), Text(E::PopResetStyle),
-                                  &TFrm_Main::ReinitiliserleformatageencoursstylepuceCTRLU1Click);
-    Dxb_RtfInd =
-        newAction(QStringLiteral("Dxb_RtfInd"), Text(E::PopIndent), &TFrm_Main::Dxb_RtfIndClick);
-    Dxb_RtfRCPuce = newAction(QStringLiteral("Dxb_RtfRCPuce"), Text(E::PopBulletBreak),
-                              &TFrm_Main::Dxb_RtfRCPuceClick);
-    Dxb_RtfInsObj = newAction(QStringLiteral("Dxb_RtfInsObj"), Text(E::PopInsObj),
-                              &TFrm_Main::Dxb_RtfInsObjClick);
-    Pop_RTf = new QMenu(this);
-    Pop_RTf->setObjectName(QStringLiteral("Pop_RTf"));
-    Pop_RTf->addAction(Dxb_RtfCut);
-    Pop_RTf->addAction(Dxb_RtfCopy);
-    Pop_RTf->addAction(Dxb_RtfPaste);
-    Pop_RTf->addSeparator();
-    Pop_RTf->addAction(Dxb_RtfClearLine);
-    Pop_RTf->addAction(Dxb_RtfResetStyle);
-    Pop_RTf->addSeparator();
-    Pop_RTf->addAction(Dxb_RtfInd);
-    Pop_RTf->addAction(Dxb_RtfRCPuce);
-    Pop_RTf->addSeparator();
-    Pop_RTf->addAction(Dxb_RtfInsObj);
-    Chp_Rtf->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Chp_Rtf, &QWidget::customContextMenuRequested, this, &TFrm_Main::Pop_RTfPopup);
-    Chp_Rtf->installEventFilter(new TEditorKeys(this));
+    // The context menu and the keys, shared with the post-it.
+    RtfEdit = new TRtfEditFunctions(Chp_Rtf, rruler1, this);
+    RtfEdit->Gate = [this] { return Tag != 0; };
+    RtfEdit->KeyDown = [this](QKeyEvent* event) { return Chp_RtfKeyDown(event); };
+    Pop_RTf = RtfEdit->Pop_RTf;
     Frm_NoteFind = new TFrm_NoteFind(this, Chp_Rtf);
 }
 
@@ -427,94 +336,54 @@ bool TFrm_Main::Chp_RtfKeyDown(QKeyEvent* event) {
     if (Tag == 0 || mods != Qt::ControlModifier || !Pan_Text->isVisible() ||
         CurrentNoteFile.isEmpty())
         return false;
-    // Capitals and small letters by the system's rules (accents kept); CAPMOT by its own.
-    const auto caseChange = [this](QString (*change)(const QString&)) {
-        ReplaceSelectedText(Chp_Rtf, change);
+    const TRtfCommand command = RtfCtrlKeyCommand(key);
+    if (command == TRtfCommand::None) return false;
+    // A key of a bar button goes through the button, which shows at once what it did.
+    const auto button = [this](TRtfCommand c) -> QAction* {
+        switch (c) {
+        case TRtfCommand::Bold:
+            return Act_Bold;
+        case TRtfCommand::Italic:
+            return Act_Italic;
+        case TRtfCommand::Underline:
+            return Act_UnderLine;
+        case TRtfCommand::StrikeOut:
+            return Act_StrikeOut;
+        case TRtfCommand::RightIndentReset:
+            return Act_Retrait;
+        case TRtfCommand::Bullet:
+            return Act_Bullet;
+        default:
+            return nullptr;
+        }
     };
-    switch (key) {
-    case Qt::Key_Delete:
-        rruler1->ResetIndents();
-        break;
-    case Qt::Key_B:
-        Act_Bold->trigger();
-        break;
-    case Qt::Key_I:
-        Act_Italic->trigger();
-        break;
-    case Qt::Key_S:
-        Act_UnderLine->trigger();
-        break;
-    case Qt::Key_W:
-        Act_StrikeOut->trigger();
-        break;
-    case Qt::Key_D:
-        Act_Retrait->trigger();
-        break;
-    case Qt::Key_F:
-        caseChange([](const QString& s) { return TransformText(QStringLiteral("CAPMOT"), s); });
-        break;
-    case Qt::Key_K:
-        Dxb_RtfRCPuce->trigger();
-        break;
-    case Qt::Key_L:
-        caseChange([](const QString& s) { return s.toLower(); });
-        break;
-    case Qt::Key_M:
-        caseChange([](const QString& s) { return s.toUpper(); });
-        break;
-    case Qt::Key_O: // the bullet button's hint names Ctrl+O
-    case Qt::Key_Q:
-        Act_Bullet->trigger();
-        break;
-    case Qt::Key_R: {
-        QTextCursor c = Chp_Rtf->textCursor();
-        c.clearSelection();
-        Chp_Rtf->setTextCursor(c);
-        break;
-    }
-    case Qt::Key_U:
-        Dxb_RtfResetStyle->trigger();
-        break;
-    case Qt::Key_Y:
-        Dxb_RtfClearLine->trigger();
-        break;
-    default:
-        return false;
-    }
+    if (QAction* a = button(command))
+        a->trigger();
+    else
+        RtfEdit->Run(command);
     return true;
 }
 
 void TFrm_Main::Pop_RTfPopup(const QPoint& pos) {
-    if (Tag == 0) return;
-    const bool selected = Chp_Rtf->textCursor().hasSelection();
-    Dxb_RtfCut->setEnabled(selected && !Chp_Rtf->isReadOnly());
-    Dxb_RtfCopy->setEnabled(selected);
-    Dxb_RtfPaste->setEnabled(Chp_Rtf->canPaste());
-    Dxb_RtfRCPuce->setEnabled(Chp_Rtf->textCursor().currentList() != nullptr);
-    Dxb_RtfInsObj->setEnabled(!Chp_Rtf->isReadOnly());
-    Pop_RTf->popup(Chp_Rtf->viewport()->mapToGlobal(pos));
+    RtfEdit->Popup(pos);
 }
 
 // ---- character formats -------------------------------------------------------------------
 
 void TFrm_Main::Nbt_BoldClick() {
-    if (Tag == 0) return;
-    SetCharStyle(Chp_Rtf, TCharStyle::Bold, !Chp_Rtf->CaretState().Bold);
+    RtfEdit->Run(TRtfCommand::Bold);
 }
 
 void TFrm_Main::Nbt_ItalicClick() {
-    if (Tag == 0) return;
-    SetCharStyle(Chp_Rtf, TCharStyle::Italic, !Chp_Rtf->CaretState().Italic);
+    RtfEdit->Run(TRtfCommand::Italic);
 }
 
 void TFrm_Main::Nbt_UnderLineClick() {
-    if (Tag == 0) return;
-    SetCharStyle(Chp_Rtf, TCharStyle::Underline, !Chp_Rtf->CaretState().Underline);
+    RtfEdit->Run(TRtfCommand::Underline);
 }
 
 void TFrm_Main::Nbt_StrikeOutClick() {
-    if (Tag == 0) return;
-    SetCharStyle(Chp_Rtf, TCharStyle::StrikeOut, !Chp_Rtf->CaretState().StrikeOut);
+    RtfEdit->Run(TRtfCommand::StrikeOut);
 }
 
 void TFrm_Main::Nbt_FontClick() {
@@ -545,9 +414,7 @@ void TFrm_Main::Chp_ColorSelectColor() {
 // ---- paragraphs -------------------------------------------------------------------------
 
 void TFrm_Main::Nbt_BulletClick() {
-    if (Tag == 0) return;
-    ToggleBullet(Chp_Rtf);
-    rruler1->SyncFromParagraph();
+    RtfEdit->Run(TRtfCommand::Bullet);
 }
 
 void TFrm_Main::Nbt_LeftClick() {
@@ -566,40 +433,7 @@ void TFrm_Main::Nbt_RightClick() {
 }
 
 void TFrm_Main::Nbt_RetraitClick() {
-    if (Tag == 0) return;
-    ClearRightIndent(Chp_Rtf);
-    rruler1->SyncFromParagraph();
-}
-
-void TFrm_Main::Dxb_RtfIndClick() {
-    if (Tag == 0) return;
-    rruler1->SyncFromParagraph();
-    if (rruler1->FirstIndent != 0 || rruler1->LeftIndent != 0)
-        rruler1->ResetIndents();
-    else
-        rruler1->IndentForBullets();
-}
-
-void TFrm_Main::Dxb_RtfRCPuceClick() {
-    if (Tag == 0) return;
-    ContinueWithoutBullet(Chp_Rtf);
-    rruler1->SyncFromParagraph();
-}
-
-void TFrm_Main::Dxb_RtfInsObjClick() {
-    if (Tag == 0 || Chp_Rtf->isReadOnly()) return;
-    InsertFileLink(Chp_Rtf, AskObjectFile(this));
-}
-
-void TFrm_Main::EffacerletextedelaligneslectionneCTRLY1Click() {
-    if (Tag == 0) return;
-    ClearCurrentLine(Chp_Rtf);
-    rruler1->SyncFromParagraph();
-}
-
-void TFrm_Main::ReinitiliserleformatageencoursstylepuceCTRLU1Click() {
-    if (Tag == 0) return;
-    ResetCharStyles(Chp_Rtf);
+    RtfEdit->Run(TRtfCommand::RightIndentReset);
 }
 
 // ---- highlighter, clipboard, find ---------------------------------------------------------
@@ -612,21 +446,6 @@ void TFrm_Main::Nbt_SurlignerClick() {
 void TFrm_Main::JvSpeedButton1Click() {
     if (Tag == 0) return;
     EraseHighlight(Chp_Rtf);
-}
-
-void TFrm_Main::Dxb_RtfCutClick() {
-    if (Tag == 0) return;
-    Chp_Rtf->cut();
-}
-
-void TFrm_Main::Dxb_RtfCopyClick() {
-    if (Tag == 0) return;
-    Chp_Rtf->copy();
-}
-
-void TFrm_Main::Dxb_RtfPasteClick() {
-    if (Tag == 0) return;
-    Chp_Rtf->paste();
 }
 
 void TFrm_Main::Nbt_RechClick() {

@@ -56,12 +56,14 @@ class QKeyEvent;
 class QSpinBox;
 class TFrm_NoteFind;
 class TLuColorPicker;
+class TRtfEditFunctions;
 struct TEditorCaretState;
 struct TStoreResult;
 struct TSearchHit;
 struct TSearchOptions;
 struct TLuNode;
 struct TMdpContext;
+struct TMdpAsk;
 struct TProtectResult;
 enum class TMdpAction;
 class TPrintRun;
@@ -437,15 +439,9 @@ public:
     TLuColorPicker* Chp_Color = nullptr;
     QSpinBox* Chp_Size = nullptr;
     TLuColorPicker* Chp_BGColor = nullptr;
+    // The keys and the context menu Pop_RTf with its items Dxb_Rtf..., shared with the post-it.
+    TRtfEditFunctions* RtfEdit = nullptr;
     QMenu* Pop_RTf = nullptr;
-    QAction* Dxb_RtfCut = nullptr;
-    QAction* Dxb_RtfCopy = nullptr;
-    QAction* Dxb_RtfPaste = nullptr;
-    QAction* Dxb_RtfClearLine = nullptr;
-    QAction* Dxb_RtfResetStyle = nullptr;
-    QAction* Dxb_RtfInd = nullptr;
-    QAction* Dxb_RtfRCPuce = nullptr;
-    QAction* Dxb_RtfInsObj = nullptr;
     TFrm_NoteFind* Frm_NoteFind = nullptr;
     void createFormatBar();
     // Alt+letter on each menu of the menu bars and F10 (Main_MenuKeys.cpp), once all exist.
@@ -472,15 +468,6 @@ public:
     void Nbt_SurlignerClick();
     void JvSpeedButton1Click();
     void Nbt_RetraitClick();
-    void Dxb_RtfCutClick();
-    void Dxb_RtfCopyClick();
-    void Dxb_RtfPasteClick();
-    void ReinitiliserleformatageencoursstylepuceCTRLU1Click();
-    void EffacerletextedelaligneslectionneCTRLY1Click();
-    void Dxb_RtfIndClick();
-    void Dxb_RtfRCPuceClick();
-    // A link to a file the user chooses.
-    void Dxb_RtfInsObjClick();
     // --- password and protection (Main_Protection.cpp) ---------------------------------
     QAction* Dxb_Mdp = nullptr;
     QAction* Dxb_Crypt = nullptr;
@@ -492,6 +479,7 @@ public:
     // The one entry point of every guarded action: asks the password, or the confirmation
     // that replaces it, as the action and the current scope require; false when refused.
     bool Authorise(TMdpAction action, const TMdpContext& context);
+    bool Authorise(TMdpAction action, const TMdpContext& context, const TMdpAsk& ask);
     // Printing every note of the open notebook (Authorise filled in from the window).
     bool AskMdpPrintNotebook();
     // A notebook is open and shown (not only its password given).
@@ -578,6 +566,8 @@ public:
 signals:
     // The start-up timer has run: the first note is shown.
     void StartupFinished();
+    // A guarded action asks whether it may run (Authorise).
+    void Authorising(TMdpAction action);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

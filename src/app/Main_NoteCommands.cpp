@@ -4,7 +4,7 @@
 #include "DefBook_Frm.h"
 #include "Dialogs.h"
 #include "Main_Frm.h"
-#include "MdpGuard.h"
+#include "MdpDecisionDlg.h"
 #include "NewBk_Frm.h"
 #include "NoteEditor.h"
 #include "NoteFile.h"
@@ -106,22 +106,21 @@ void TFrm_Main::Dxb_NoteToBkClick() {
     if (Tag == 0 || !TreeHasRows() || !FocusedIsNote()) return;
     SaveCurrentNote();
     const TNoteKey key = FocusedNoteKey();
-    const TMdpDecision out = MdpGuard(TMdpAction::MoveNoteOut,
-                                      {.Name = key.Page,
-                                       .NoteIsCry = IsProtectedNote(CurrentNoteFile),
-                                       .NotebookProtected = NotebookProtected},
-                                      MdpCode.IsDefined(), MdpScope.Value());
-    const bool authorised = out.Verdict == TMdpVerdict::AskPassword;
-    if (authorised && !AskMdp(out.Message, out.Mode)) return;
+    bool authorised = false;
+    if (!Authorise(TMdpAction::MoveNoteOut,
+                   {.Name = key.Page,
+                    .NoteIsCry = IsProtectedNote(CurrentNoteFile),
+                    .NotebookProtected = NotebookProtected},
+                   {.PasswordGiven = &authorised}))
+        return;
     QString target, chapter;
     if (!ShowNoteNotebookDialog(this, CurrentNotebook, target, chapter)) return;
-    const TMdpDecision into = MdpGuard(TMdpAction::MoveNoteInto,
-                                       {.Name = key.Page,
-                                        .Target = target,
-                                        .TargetProtected = TNotebookRef::Named(target).Protected(),
-                                        .Authorised = authorised},
-                                       MdpCode.IsDefined(), MdpScope.Value());
-    if (into.Verdict == TMdpVerdict::AskPassword && !AskMdp(into.Message, into.Mode)) return;
+    if (!Authorise(TMdpAction::MoveNoteInto,
+                   {.Name = key.Page,
+                    .Target = target,
+                    .TargetProtected = TNotebookRef::Named(target).Protected(),
+                    .Authorised = authorised}))
+        return;
     if (!ReleaseShownNote()) return;
     Tag = 0;
     TStoreResult r = MoveNoteToNotebook(TNotebookRef::Named(CurrentNotebook), key, target, chapter);

@@ -25,8 +25,9 @@ public:
 
     QString OpenNotebookName() const override { return m_.CurrentNotebook; }
     bool PasswordDefined() const override { return m_.MdpCode.IsDefined(); }
-    int PasswordScope() const override { return m_.MdpScope.Value(); }
-    bool AskPassword(const QString& message, int mode) override { return m_.AskMdp(message, mode); }
+    bool Authorise(TMdpAction action, const TMdpContext& context, const TMdpAsk& ask) override {
+        return m_.Authorise(action, context, ask);
+    }
     void NotebookProtectionSwitched(bool on, bool isOpen) override {
         m_.MdpScope.NotebookProtectionSwitched(on, isOpen);
     }

@@ -80,10 +80,7 @@ void TFrm_Main::SwitchNotebook() {
     MdpScope.OpenAnotherNotebook(CurrentNotebook);
     bool allowed = true;
     if (isProtected) {
-        const TMdpDecision d =
-            MdpGuard(TMdpAction::OpenNotebook, {.Name = name, .NotebookProtected = true},
-                     MdpCode.IsDefined(), MdpScope.Value());
-        if (d.Verdict == TMdpVerdict::AskPassword) allowed = AskMdp(d.Message, d.Mode);
+        allowed = Authorise(TMdpAction::OpenNotebook, {.Name = name, .NotebookProtected = true});
         if (allowed) MdpScope.ProtectedNotebookOpened();
     }
     if (!allowed) {
@@ -204,10 +201,8 @@ void TFrm_Main::Dxb_ProtClick() {
     const int row = FocusedNotebookRow();
     if (row < 0) return;
     const QString name = Memd_LB.Value(row, LbKurBookField);
-    const TMdpDecision d =
-        MdpGuard(TMdpAction::EnterNotebookPassword, {.Name = name, .NotebookProtected = true},
-                 MdpCode.IsDefined(), MdpScope.Value());
-    if (!AskMdp(d.Message, d.Mode)) return;
+    if (!Authorise(TMdpAction::EnterNotebookPassword, {.Name = name, .NotebookProtected = true}))
+        return;
     // The marker keeps the scope given here when the notebook opens.
     CurrentNotebook = MdpOpenMarker;
     MdpScope.AtLeast(MdpThisNotebook);
@@ -218,9 +213,7 @@ void TFrm_Main::Dxb_ExtendClick() {
     if (Tag == 0) return;
     SaveCurrentNote();
     if (!CurrentNotebook.isEmpty() || Memd_LB.IsEmpty() || FocusedNotebookRow() < 0) {
-        const TMdpDecision d =
-            MdpGuard(TMdpAction::ChangeScope, {}, MdpCode.IsDefined(), MdpScope.Value());
-        AskMdp(d.Message, d.Mode);
+        Authorise(TMdpAction::ChangeScope, {});
     } else {
         SwitchNotebook();
     }

@@ -96,16 +96,27 @@ void TFrm_Main::RefreshProtectionCommands() {
         a->setVisible(open && !NotebookProtected);
         a->setEnabled(open && TreeHasRows());
     }
-    Dxb_Crypt->setEnabled(noteShown && !NotebookProtected);
-    Dxb_Crypt->setVisible(Dxb_Crypt->isEnabled());
+    // A hidden action reads as disabled: it is shown again from the state, not from itself.
+    const bool switchable = noteShown && !NotebookProtected;
+    Dxb_Crypt->setVisible(switchable);
+    Dxb_Crypt->setEnabled(switchable);
     Dxb_GesPgPopup();
     Dxb_FilesProtPopup();
 }
 
 bool TFrm_Main::Authorise(TMdpAction action, const TMdpContext& context) {
+    return Authorise(action, context, TMdpAsk{});
+}
+
+bool TFrm_Main::Authorise(TMdpAction action, const TMdpContext& context, const TMdpAsk& ask) {
+    emit Authorising(action);
     const TMdpDecision d = MdpGuard(action, context, MdpCode.IsDefined(), MdpScope.Value());
-    return MdpDecisionAllows(
-        this, d, mrNo, [this](const QString& message, int mode) { return AskMdp(message, mode); });
+    const bool asked = d.Verdict == TMdpVerdict::AskPassword;
+    const bool allowed = MdpDecisionAllows(
+        ask.Owner ? ask.Owner : this, d, ask.ConfirmDefault,
+        [this](const QString& message, int mode) { return AskMdp(message, mode); });
+    if (ask.PasswordGiven) *ask.PasswordGiven = asked && allowed;
+    return allowed;
 }
 
 bool TFrm_Main::AskMdpPrintNotebook() {

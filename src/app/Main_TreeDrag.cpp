@@ -7,7 +7,7 @@
 #include "Dialogs.h"
 #include "LuThreadTimer.h"
 #include "Main_Frm.h"
-#include "MdpGuard.h"
+#include "MdpDecisionDlg.h"
 #include "NoteOps.h"
 #include "NotebookList.h"
 #include "Progress.h"
@@ -167,12 +167,13 @@ void TFrm_Main::Dxb_MoveToBKClick() {
     const QString chapter = FocusedNoteKey().Book;
     QString target = DroppedNotebook;
     DroppedNotebook.clear();
-    const TMdpDecision out = MdpGuard(
-        TMdpAction::MoveChapterOut,
-        {.Name = chapter, .ChapterHasCry = ChapterHasCry, .NotebookProtected = NotebookProtected},
-        MdpCode.IsDefined(), MdpScope.Value());
-    const bool authorised = out.Verdict == TMdpVerdict::AskPassword;
-    if (authorised && !AskMdp(out.Message, out.Mode)) return;
+    bool authorised = false;
+    if (!Authorise(TMdpAction::MoveChapterOut,
+                   {.Name = chapter,
+                    .ChapterHasCry = ChapterHasCry,
+                    .NotebookProtected = NotebookProtected},
+                   {.PasswordGiven = &authorised}))
+        return;
     // From the menu: the notebook management in its picker mode names the target.
     if (target.isEmpty() &&
         (!PickNotebook(
@@ -181,18 +182,11 @@ void TFrm_Main::Dxb_MoveToBKClick() {
          target.isEmpty() || SameTextLu(target, CurrentNotebook)))
         return;
     const TNotebookRef targetRef = TNotebookRef::Named(target);
-    const TMdpDecision into = MdpGuard(TMdpAction::MoveChapterInto,
-                                       {.Name = chapter,
-                                        .Target = target,
-                                        .TargetProtected = targetRef.Protected(),
-                                        .Authorised = authorised},
-                                       MdpCode.IsDefined(), MdpScope.Value());
-    if (into.Verdict == TMdpVerdict::AskPassword && !AskMdp(into.Message, into.Mode)) return;
-    if (into.Verdict == TMdpVerdict::Confirm && !ConfirmDlg(this, into.Message, 0, 0, mrNo)) return;
-    if (into.Verdict == TMdpVerdict::Refuse) {
-        MessageDlgLu(this, into.Message, dkWarning, mbOK, mrOk);
+    if (!Authorise(TMdpAction::MoveChapterInto, {.Name = chapter,
+                                                 .Target = target,
+                                                 .TargetProtected = targetRef.Protected(),
+                                                 .Authorised = authorised}))
         return;
-    }
     if (!ReleaseShownNote()) return;
     Tag = 0;
     TMessageForm* work =

@@ -5,6 +5,7 @@
 #include "NoteEditor.h"
 #include "ProgramFolders.h"
 #include "RichEditOps.h"
+#include "RtfEditFunctions.h"
 #include "TextUtils.h"
 #include "ToolWindow.h"
 #include "WindowUtils.h"
@@ -52,6 +53,7 @@ TFrm_Postit::TFrm_Postit(QWidget* owner) : QWidget(owner, Qt::Window) {
     Chp_Postit->setPalette(info);
     SetHintLu(Chp_Postit, Text(T::PostitHint));
     Chp_Postit->installEventFilter(this);
+    RtfEdit = new TRtfEditFunctions(Chp_Postit, nullptr, this);
     Nbt_ToNote = NewButton(this, QStringLiteral("Nbt_ToNote"), T::ToNote, T::ToNoteHint);
     Nbt_Exit = NewButton(this, QStringLiteral("Nbt_Exit"), T::PostitClose, T::PostitCloseHint);
     for (QPushButton* b : {Nbt_ToNote, Nbt_Exit})

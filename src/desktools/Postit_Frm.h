@@ -9,6 +9,7 @@
 class QPushButton;
 class QTextDocument;
 class TNoteEditor;
+class TRtfEditFunctions;
 
 class TFrm_Postit : public QWidget {
     Q_OBJECT
@@ -30,6 +31,8 @@ public:
     TNoteEditor* Chp_Postit = nullptr;
     QPushButton* Nbt_ToNote = nullptr;
     QPushButton* Nbt_Exit = nullptr;
+    // The note's editing keys and its context menu Pop_RTf.
+    TRtfEditFunctions* RtfEdit = nullptr;
 
     // Writes the post-it when it was changed; true when nothing needed writing or the write
     // succeeded. On failure the text stays and stays marked modified.

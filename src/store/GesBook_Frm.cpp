@@ -155,13 +155,10 @@ void TFrm_GesBook::UpdateButtons() {
 }
 
 bool TFrm_GesBook::authorised(int action, const QString& name, bool switchOn) {
-    const TMdpDecision d = MdpGuard(
+    return host_.Authorise(
         TMdpAction(action),
         {.Name = name, .SwitchOn = switchOn, .NotebookProtected = true, .IsOpen = isOpen(name)},
-        host_.PasswordDefined(), host_.PasswordScope());
-    return MdpDecisionAllows(this, d, mrYes, [this](const QString& message, int mode) {
-        return host_.AskPassword(message, mode);
-    });
+        {.Owner = this, .ConfirmDefault = mrYes});
 }
 
 void TFrm_GesBook::showFailure(const QString& error) {
@@ -180,9 +177,7 @@ void TFrm_GesBook::Dbg_LGDblClick() {
 void TFrm_GesBook::Nbt_NewClick() {
     TNewNotebook request;
     const auto askProtection = [this] {
-        const TMdpDecision d = MdpGuard(TMdpAction::CreateProtectedNotebook, {},
-                                        host_.PasswordDefined(), host_.PasswordScope());
-        return d.Verdict != TMdpVerdict::AskPassword || host_.AskPassword(d.Message, d.Mode);
+        return host_.Authorise(TMdpAction::CreateProtectedNotebook, {}, {.Owner = this});
     };
     if (!ShowNewNotebookDialog(this, request, askProtection)) return;
     TStoreResult r;

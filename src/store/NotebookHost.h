@@ -2,6 +2,7 @@
 // What the notebook management dialog asks of the window that owns the notebook list and
 // the open notebook (the main window). The dialog does the file work through the store's
 // operations; the host keeps its list, its open notebook and its shown note in step.
+#include "MdpDecisionDlg.h"
 #include "NotebookOps.h"
 
 #include <QString>
@@ -11,9 +12,9 @@ public:
     virtual ~TNotebookHost() = default;
     virtual QString OpenNotebookName() const = 0;
     virtual bool PasswordDefined() const = 0;
-    virtual int PasswordScope() const = 0;
-    // The password dialog; a granted duration becomes the host's scope.
-    virtual bool AskPassword(const QString& message, int mode) = 0;
+    // Whether a guarded action may run: the host asks what its password and scope require
+    // (MdpGuard); a granted duration becomes the host's scope.
+    virtual bool Authorise(TMdpAction action, const TMdpContext& context, const TMdpAsk& ask) = 0;
     // The scope after the protection of a notebook was switched (TMdpScope).
     virtual void NotebookProtectionSwitched(bool on, bool isOpen) = 0;
     // Before the open notebook's folder changes: the shown note is written back. False when

@@ -9,6 +9,7 @@
 #include "NoteFind_Frm.h"
 #include "PanelLu.h"
 #include "RTabRuler.h"
+#include "RtfEditFunctions.h"
 #include "TextSelect.h"
 
 #include <QAction>
@@ -160,8 +161,8 @@ TEST_F(FormatTest, BulletKeysAndEmptyLines) {
     EXPECT_EQ(edit()->toPlainText(), QStringLiteral("\n\n"));
     // The context menu offers the bullet line break only on a bulleted paragraph.
     main->Pop_RTfPopup(QPoint(5, 5));
-    EXPECT_TRUE(main->Dxb_RtfRCPuce->isEnabled());
-    EXPECT_FALSE(main->Dxb_RtfCopy->isEnabled());
+    EXPECT_TRUE(main->RtfEdit->Dxb_RtfRCPuce->isEnabled());
+    EXPECT_FALSE(main->RtfEdit->Dxb_RtfCopy->isEnabled());
     main->Pop_RTf->hide();
 }
 
@@ -210,7 +211,7 @@ TEST_F(FormatTest, MenusOpenWithAltLettersAndF10) {
 TEST_F(FormatTest, IndentKeysAndTheRightIndentButton) {
     setText(QStringLiteral("un\ndeux"));
     caretAt(0);
-    main->Dxb_RtfInd->trigger(); // automatic indentation on
+    main->RtfEdit->Dxb_RtfInd->trigger(); // automatic indentation on
     EXPECT_GT(edit()->textCursor().blockFormat().leftMargin(), 0);
     ctrl(Qt::Key_Delete); // and off
     EXPECT_EQ(edit()->textCursor().blockFormat().leftMargin(), 0);
@@ -248,7 +249,7 @@ TEST_F(FormatTest, InsertedObjectIsALinkToTheChosenFileThatSurvivesASave) {
     caretAt(5);
     const QString file = home.path(QStringLiteral("plan été.pdf"));
     dialogs->QueueText(file);
-    main->Dxb_RtfInsObj->trigger();
+    main->RtfEdit->Dxb_RtfInsObj->trigger();
     EXPECT_EQ(editorText(), QStringLiteral("voir plan été.pdf"));
     QTest::keyClicks(edit(), QStringLiteral(" fin")); // where the caret is
     main->Nbt_CtrlSaveClick();
@@ -261,7 +262,7 @@ TEST_F(FormatTest, InsertedObjectIsALinkToTheChosenFileThatSurvivesASave) {
     EXPECT_FALSE(c.charFormat().isAnchor()) << "typing goes on without the link";
     // Escape inserts nothing.
     dialogs->QueueEscape();
-    main->Dxb_RtfInsObj->trigger();
+    main->RtfEdit->Dxb_RtfInsObj->trigger();
     EXPECT_EQ(editorText(), QStringLiteral("voir plan été.pdf fin"));
 }
 

@@ -32,8 +32,11 @@ public:
     QStringList Calls;
     QString OpenNotebookName() const override { return Open; }
     bool PasswordDefined() const override { return false; }
-    int PasswordScope() const override { return 0; }
-    bool AskPassword(const QString&, int) override { return false; }
+    // No password: only the confirmations that replace it are asked.
+    bool Authorise(TMdpAction action, const TMdpContext& context, const TMdpAsk& ask) override {
+        return MdpDecisionAllows(ask.Owner, MdpGuard(action, context, false, MdpAlwaysAsk),
+                                 ask.ConfirmDefault, [](const QString&, int) { return false; });
+    }
     void NotebookProtectionSwitched(bool, bool) override {}
     bool ReleaseOpenNotebook() override { return true; }
     void NotebookListChanged(const QString& focus) override { Calls << "list " + focus; }

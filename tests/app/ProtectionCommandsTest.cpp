@@ -6,6 +6,7 @@
 #include "DialogTypes.h"
 #include "FastMdpHashes.h"
 #include "MainFixture.h"
+#include "MdpGuard.h"
 #include "MessageForm_Frm.h"
 #include "NoteEditor.h"
 #include "Settings.h"
@@ -396,4 +397,84 @@ TEST_F(ProtectionCommandsTest, NoteOnAFullDiskStaysReadable) {
     EXPECT_EQ(main->CurrentNoteFile, path("Disque", "A", "Longue", ".rtf"));
     EXPECT_EQ(editorText().trimmed(), QString(40000, u'x'));
     closeMain();
+}
+
+// Every guarded command of the window asks through the one entry point, which puts the
+// password question when the scope is "always ask"; refused, each leaves the base as it was.
+TEST_F(ProtectionCommandsTest, EveryGuardedCommandAsksThroughAuthorise) {
+    DefinePassword(Pass);
+    MakeNotebook(
+        home, QStringLiteral("Alpha"),
+        {{"A", "Un", "texte un"}, {"A", "Secret", "caché", ".cry"}, {"B", "Deux", "deux"}});
+    MakeNotebook(home, QStringLiteral("Coffre"), {{"C", "Trois", "texte trois", ".cry"}}, true);
+    startOn(QStringLiteral("Alpha"));
+    QList<TMdpAction> asked;
+    QObject::connect(main.get(), &TFrm_Main::Authorising,
+                     [&](TMdpAction action) { asked << action; });
+    const auto trigger = [this](const char* name) {
+        QAction* a = main->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+    };
+    const struct {
+        const char* what;
+        TMdpAction action;
+        std::function<void()> run;
+    } cases[] = {
+        {"open a protected note", TMdpAction::OpenNote,
+         [&] { selectNote(QStringLiteral("A"), QStringLiteral("Secret")); }},
+        // Once a protected note was refused, the note switch comes back with the next note.
+        {"protect the shown note", TMdpAction::SwitchNote,
+         [&] {
+             selectNote(QStringLiteral("A"), QStringLiteral("Un"));
+             dialogsShown();
+             dialogs->QueueEscape();
+             switchShownNote();
+         }},
+        {"protect a chapter", TMdpAction::SwitchChapterNotes, [&] { trigger("Dxb_MdpChap"); }},
+        {"rename a chapter", TMdpAction::RenameChapter, [&] { trigger("Dxb_RenameBook"); }},
+        {"delete a chapter", TMdpAction::DeleteChapter, [&] { trigger("Dxb_DelBook"); }},
+        {"move a chapter", TMdpAction::MoveChapterOut, [&] { trigger("Dxb_MoveToBK"); }},
+        {"print the notebook", TMdpAction::PrintNotebook, [&] { trigger("Dxb_PrintBook"); }},
+        {"protect the notebook", TMdpAction::SwitchNotebook,
+         [&] { choose(main->Dxb_Files, main->Dxb_SetBookProt); }},
+        {"manage the password", TMdpAction::ManagePassword, [&] { trigger("Dxb_Mdp"); }},
+        {"change the scope", TMdpAction::ChangeScope,
+         [&] { QTest::keyClick(main->Dbg_Bk, Qt::Key_F9); }},
+        // A plain note or chapter, into the protected notebook: the target asks.
+        {"move a note into it", TMdpAction::MoveNoteInto,
+         [&] {
+             selectNote(QStringLiteral("B"), QStringLiteral("Deux"));
+             dialogsShown();
+             dialogs->QueueText(QStringLiteral("Coffre\nNouveau"));
+             dialogs->QueueEscape();
+             trigger("Dxb_NoteToBk");
+         }},
+        {"move a chapter into it", TMdpAction::MoveChapterInto,
+         [&] {
+             dialogsShown();
+             dialogs->QueueText(QStringLiteral("Coffre"));
+             dialogs->QueueClick(QStringLiteral("Déplacer vers..."));
+             dialogs->QueueEscape();
+             trigger("Dxb_MoveToBK");
+         }},
+        {"open a protected notebook", TMdpAction::OpenNotebook,
+         [&] { selectNotebook(QStringLiteral("Coffre")); }},
+        {"enter its password", TMdpAction::EnterNotebookPassword, [&] { trigger("Dxb_Prot"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The chapter A holds a protected note: every chapter command is guarded.
+        dialogsShown();
+        asked.clear();
+        dialogs->QueueEscape();
+        c.run();
+        EXPECT_TRUE(asked.contains(c.action));
+        EXPECT_TRUE(dialogsShown().contains(CtrlMdp));
+    }
+    EXPECT_EQ(OrderLines(home, "Alpha"),
+              (QStringList{"A;Un;.rtf", "A;Secret;.cry", "B;Deux;.rtf"}));
+    EXPECT_EQ(OrderLines(home, "Coffre"), QStringList{"C;Trois;.cry"});
+    EXPECT_FALSE(TNotebookRef::Named(QStringLiteral("Alpha")).Protected());
+    EXPECT_TRUE(exists("Coffre", "C", "Trois", ".cry"));
 }
