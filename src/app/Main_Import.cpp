@@ -11,6 +11,7 @@
 #include "NotePicture.h"
 #include "OpenImg_Frm.h"
 #include "ProgramFolders.h"
+#include "RtfEditFunctions.h"
 #include "Settings.h"
 #include "TextUtils.h"
 #include "WindowUtils.h"
@@ -108,9 +109,9 @@ void TFrm_Main::createImportCommands() {
         menu->addAction(Dxb_AddText);
     }
     // The editor's menu: the text after the clipboard items, the picture before the link.
-    Pop_RTf->insertAction(Dxb_RtfClearLine, Dxb_AddText2);
-    Pop_RTf->insertSeparator(Dxb_RtfClearLine);
-    Pop_RTf->insertAction(Dxb_RtfInsObj, Dxb_AddImage);
+    Pop_RTf->insertAction(RtfEdit->Dxb_RtfClearLine, Dxb_AddText2);
+    Pop_RTf->insertSeparator(RtfEdit->Dxb_RtfClearLine);
+    Pop_RTf->insertAction(RtfEdit->Dxb_RtfInsObj, Dxb_AddImage);
 }
 
 void TFrm_Main::RefreshImportCommands() {
