@@ -232,8 +232,7 @@ bool TFrm_Main::FormCloseQuery() {
     if (!WriteCloseSettings(CurrentNotebook, NotebookProtected, MdpCode.IsDefined(),
                             TreeHasRows() ? FocusedNoteKey() : TNoteKey()))
         failed.append(IniFileName());
-    if (!OrderFile.isEmpty() && Memd_BK.Active() && !SaveTableFile(Memd_BK, OrderFile))
-        failed.append(OrderFile);
+    if (!WriteOrderFileAtClose()) failed.append(OrderFile);
     if (!SavePostit()) failed.append(TFrm_Postit::FileName());
     // Window placement.
     const bool placed =
