@@ -297,4 +297,6 @@ inline constexpr char16_t ConflictNotKept[] =
     u"La note \" §0 \" a été modifiée par un autre programme pendant que vous la "
     u"modifiiez.\nVotre saisie n'a pas pu être enregistrée à part :\n§1\nElle reste affichée, "
     u"la note n'a pas été remplacée.";
+// The single-instance channel's question: the folder of the notebook open in the window.
+inline constexpr char MessageOpenNotebook[] = "notebook?";
 } // namespace AppTexts

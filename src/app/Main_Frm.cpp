@@ -319,9 +319,14 @@ void TFrm_Main::Dxb_KitClick() {
 
 void TFrm_Main::SetInstanceServer(TInstanceServer* server) {
     instanceServer_ = server;
-    if (server)
+    if (server) {
         connect(server, &TInstanceServer::ActivateRequested, this,
                 &TFrm_Main::ActivateFromOtherInstance);
+        // plumo-cli asks before changing a notebook (it does not change the one open here).
+        server->OpenNotebook = [window = QPointer<TFrm_Main>(this)] {
+            return window && !window->OrderFile.isEmpty() ? window->NotebookDir : QString();
+        };
+    }
 }
 
 void TFrm_Main::ActivateFromOtherInstance() {

@@ -7,11 +7,13 @@
 #include "NoteProtection.h"
 #include "NotebookWatch.h"
 #include "OrderFile.h"
+#include "SingleInstance.h"
 #include "StoreLayout.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSaveFile>
 #include <QTest>
 
@@ -181,4 +183,24 @@ TEST_F(OutsideChangeWindowTest, OrderFileChangedOutsideIsNotRewrittenFromMemoryA
     closeMain();
     EXPECT_EQ(OrderLines(home, Nb), (QStringList{"Beta;Bémol;.rtf", "Alpha;Zèbre;.rtf",
                                                  "Alpha;Autre;.rtf", "Beta;Ajout;.rtf"}));
+}
+
+TEST_F(OutsideChangeWindowTest, CliRefusesToChangeTheNotebookOpenInTheWindow) {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.root()));
+    TInstanceServer server;
+    ASSERT_TRUE(server.Listen());
+    main->SetInstanceServer(&server);
+    QProcess cli;
+    cli.start(QStringLiteral(PLUMO_CLI),
+              {QStringLiteral("--home"), home.programDir(), QStringLiteral("protect-note"), Nb,
+               QStringLiteral("Alpha"), QStringLiteral("Zèbre")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cli.state() == QProcess::NotRunning; }, 60000));
+    EXPECT_EQ(cli.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(cli.readAllStandardError())
+                    .contains(QStringLiteral("« Travail » est ouvert dans la fenêtre de Plumo")));
+    EXPECT_TRUE(QFileInfo::exists(path("Alpha", "Zèbre")));
+    EXPECT_FALSE(QFileInfo::exists(path("Alpha", "Zèbre", ".cry")));
+    main->SetInstanceServer(nullptr);
+    qputenv("XDG_RUNTIME_DIR", runtime);
 }
