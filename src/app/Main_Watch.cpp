@@ -65,7 +65,10 @@ void TFrm_Main::CatchUpOutsideChanges() {
         OpenNotebook(true);
     // Still the same note: the editor keeps its text, caret and scroll.
     CurrentChapter = chapter;
-    if (!shown.isEmpty() && FocusedIsNote() && NoteFilePath() == shown) CurrentNoteFile = shown;
+    if (!shown.isEmpty() && FocusedIsNote() && NoteFilePath() == shown) {
+        CurrentNoteFile = shown;
+        SetCaretPanel(QString(), 100); // the caret's panel, which the reload hid
+    }
     Tag = 1;
     LoadSelectedNote();
     RefreshCommands();
@@ -106,20 +109,24 @@ bool TFrm_Main::KeepTypingAsConflict() {
                             ExtractExt(CurrentNoteFile)};
     const TStoreResult r = AddConflictNote(notebook, original, RtfWrite(*Chp_Rtf->document()),
                                            QDateTime::currentDateTime());
+    // At the end of the session no one may be there to answer; the close keeps a rescue
+    // copy of typing that could not be written.
     if (r.Focus.IsEmpty()) {
-        MessageDlgLu(this,
-                     FormatParams(QString::fromUtf16(T::ConflictNotKept),
-                                  QVariantList{original.Page, r.Error}),
-                     dkWarning, mbOK, mrOk);
+        if (!ending_)
+            MessageDlgLu(this,
+                         FormatParams(QString::fromUtf16(T::ConflictNotKept),
+                                      QVariantList{original.Page, r.Error}),
+                         dkWarning, mbOK, mrOk);
         return false;
     }
     // The note file holds the typing: it is not lost even when its line could not be
     // written (the next synchronisation lists it).
     Chp_Rtf->document()->setModified(false);
-    MessageDlgLu(this,
-                 FormatParams(QString::fromUtf16(T::ConflictKept),
-                              QVariantList{original.Page, r.Focus.Page}),
-                 dkWarning, mbOK, mrOk);
+    if (!ending_)
+        MessageDlgLu(this,
+                     FormatParams(QString::fromUtf16(T::ConflictKept),
+                                  QVariantList{original.Page, r.Focus.Page}),
+                     dkWarning, mbOK, mrOk);
     return true;
 }
 

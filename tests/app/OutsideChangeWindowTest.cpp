@@ -3,6 +3,7 @@
 // file rewritten. Nothing the other program wrote is undone, nothing typed is lost.
 #include "ChapterTable.h"
 #include "MainFixture.h"
+#include "MainStatusBar.h"
 #include "NoteEditor.h"
 #include "NoteProtection.h"
 #include "NotebookWatch.h"
@@ -151,6 +152,7 @@ TEST_F(OutsideChangeWindowTest, NoteAddedOutsideIsListedWithoutARestart) {
     EXPECT_EQ(main->FocusedNoteKey().Page, QStringLiteral("Zèbre"));
     // The shown note is not read again: its typing is written, the caret stays.
     EXPECT_EQ(main->Chp_Rtf->textCursor().position(), 4);
+    EXPECT_EQ(main->Stb_1->PanelWidth(4), 100);
     EXPECT_EQ(NoteFileText(path("Alpha", "Zèbre")), "texte zèbre en cours");
     closeMain();
     EXPECT_TRUE(OrderLines(home, Nb).contains(QStringLiteral("Beta;Nouvelle;.rtf")));
