@@ -317,4 +317,16 @@ inline constexpr char16_t ConfirmManual[] =
 inline constexpr char16_t ManualNotInstalled[] =
     u"Le manuel d'utilisation n'a pas pu être réinstallé...\nLe bloc-notes actuel est "
     u"conservé.";
+// A note changed by another program while it held typing (Main_Watch.cpp): §0 the note,
+// §1 the new note that keeps the typing, or why it could not be written.
+inline constexpr char16_t ConflictKept[] =
+    u"La note \" §0 \" a été modifiée par un autre programme pendant que vous la "
+    u"modifiiez.\nVotre saisie a été enregistrée dans la nouvelle note \" §1 \" du même "
+    u"chapitre.";
+inline constexpr char16_t ConflictNotKept[] =
+    u"La note \" §0 \" a été modifiée par un autre programme pendant que vous la "
+    u"modifiiez.\nVotre saisie n'a pas pu être enregistrée à part :\n§1\nElle reste affichée, "
+    u"la note n'a pas été remplacée.";
+// The single-instance channel's question: the folder of the notebook open in the window.
+inline constexpr char MessageOpenNotebook[] = "notebook?";
 } // namespace AppTexts

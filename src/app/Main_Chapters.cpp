@@ -38,6 +38,7 @@ QString TFrm_Main::NoteFilePath() const {
 
 void TFrm_Main::LoadChapterTable() {
     NotebookHasCry = ::LoadChapterTable(Memd_BK, NotebookDir, OrderFile).HasCry;
+    WatchOpenNotebook();
 }
 
 void TFrm_Main::SetChapterOrder(bool descending) {

@@ -41,10 +41,14 @@ bool TFrm_Main::NoteIsProtected(const QString& path) const {
 
 void TFrm_Main::SaveCurrentNote() {
     if (CurrentNoteFile.isEmpty() || !EditorModified()) return;
+    // Never over a change another program made since the note was read.
+    if (!ShownNoteWritable()) return;
     // A failed write keeps the modified flag: the next trigger tries again.
     try {
-        if (WriteNoteFile(*Chp_Rtf->document(), CurrentNoteFile, NotebookProtected))
+        if (WriteNoteFile(*Chp_Rtf->document(), CurrentNoteFile, NotebookProtected)) {
             Chp_Rtf->document()->setModified(false);
+            ShownNoteStamp = ReadNoteStamp(CurrentNoteFile);
+        }
     } catch (const std::exception& e) {
         ReportUnexpected(e.what());
     } catch (...) {
@@ -127,6 +131,7 @@ void TFrm_Main::LoadSelectedNote(bool noPrompt) {
                 // A note that cannot be read is shown empty and cannot be typed in, so that
                 // nothing is ever written over its file.
                 if (!ReadNoteFile(*Chp_Rtf->document(), path)) Chp_Rtf->setReadOnly(true);
+                ShownNoteStamp = ReadNoteStamp(path);
                 Chp_Rtf->moveCursor(QTextCursor::Start);
                 // Show the note.
                 Pan_Text->show();

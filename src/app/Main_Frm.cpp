@@ -235,8 +235,7 @@ bool TFrm_Main::FormCloseQuery() {
     if (!WriteCloseSettings(CurrentNotebook, NotebookProtected, MdpCode.IsDefined(),
                             TreeHasRows() ? FocusedNoteKey() : TNoteKey()))
         failed.append(IniFileName());
-    if (!OrderFile.isEmpty() && Memd_BK.Active() && !SaveTableFile(Memd_BK, OrderFile))
-        failed.append(OrderFile);
+    if (!WriteOrderFileAtClose()) failed.append(OrderFile);
     if (!SavePostit()) failed.append(TFrm_Postit::FileName());
     // Window placement.
     const bool placed =
@@ -323,9 +322,14 @@ void TFrm_Main::Dxb_KitClick() {
 
 void TFrm_Main::SetInstanceServer(TInstanceServer* server) {
     instanceServer_ = server;
-    if (server)
+    if (server) {
         connect(server, &TInstanceServer::ActivateRequested, this,
                 &TFrm_Main::ActivateFromOtherInstance);
+        // plumo-cli asks before changing a notebook (it does not change the one open here).
+        server->OpenNotebook = [window = QPointer<TFrm_Main>(this)] {
+            return window && !window->OrderFile.isEmpty() ? window->NotebookDir : QString();
+        };
+    }
 }
 
 void TFrm_Main::ActivateFromOtherInstance() {

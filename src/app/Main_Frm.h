@@ -24,6 +24,7 @@
 #include "MdpScope.h"
 #include "MemTable.h"
 #include "NotePrint.h"
+#include "NoteStamp.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -67,6 +68,7 @@ struct TMdpAsk;
 struct TProtectResult;
 enum class TMdpAction;
 class TPrintRun;
+class TNotebookWatch;
 
 class TFrm_Main : public QMainWindow {
     Q_OBJECT
@@ -538,6 +540,28 @@ public:
     void Dxb_SauvegardesPopup();
     void Dxb_DesarchClick();
     void Dxb_SaveDirClick();
+    // --- changes made by other programs (Main_Watch.cpp) --------------------------------
+    TNotebookWatch* Watch_Bk = nullptr; // the open notebook's folders, created on first use
+    TFileStamp ShownNoteStamp;          // the shown note's file as read or last written
+    TFileStamp OrderFileStamp;          // the order file as the table was read from it
+    // Watches the notebook the table was just loaded from (none when no notebook is open).
+    void WatchOpenNotebook();
+    // The watch's signal, coalesced: postponed while a command runs.
+    void Watch_BkChanged();
+    // Brings the shown note and the tree up to date with the disk.
+    void CatchUpOutsideChanges();
+    // Before a write-back: true when the typing may go to CurrentNoteFile (which follows the
+    // note into its other form or another chapter); false when the file was changed by
+    // another program and the typing went to a conflict note instead (or stays on screen).
+    bool ShownNoteWritable();
+    // Keeps the typing as a conflict note beside the shown one and says so; false (typing
+    // kept on screen, modified) when it could not be written.
+    bool KeepTypingAsConflict();
+    // Reads the shown note again, caret and scroll kept as far as the new text allows.
+    void ReloadShownNoteInPlace();
+    // The table written back at close, unless another program changed the order file since
+    // it was read: that file is reconciled with the note files instead.
+    bool WriteOrderFileAtClose();
 
     // --- pictures and text import (Main_Import.cpp) --------------------------------------
     QAction* Act_AddImg = nullptr; // the bar's button Nbt_AddImg

@@ -32,6 +32,20 @@ bool ActivateRunningInstance(int timeoutMs) {
     return sent;
 }
 
+QString RunningInstanceNotebook(int timeoutMs) {
+    QLocalSocket socket;
+    socket.connectToServer(InstanceServerName());
+    if (!socket.waitForConnected(timeoutMs)) return QString();
+    socket.write(AppTexts::MessageOpenNotebook);
+    socket.write("\n");
+    if (!socket.waitForBytesWritten(timeoutMs)) return QString();
+    while (!socket.canReadLine())
+        if (!socket.waitForReadyRead(timeoutMs)) return QString();
+    QByteArray line = socket.readLine();
+    line.chop(1);
+    return QString::fromUtf8(line);
+}
+
 TInstanceServer::TInstanceServer(QObject* parent)
     : QObject(parent), server_(new QLocalServer(this)) {
     server_->setSocketOptions(QLocalServer::UserAccessOption);
@@ -63,8 +77,10 @@ void TInstanceServer::accept() {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         const auto readLines = [this, socket] {
             while (socket->canReadLine()) {
-                if (socket->readLine().trimmed() == AppTexts::MessageActivate)
-                    emit ActivateRequested();
+                const QByteArray line = socket->readLine().trimmed();
+                if (line == AppTexts::MessageActivate) emit ActivateRequested();
+                if (line == AppTexts::MessageOpenNotebook)
+                    socket->write((OpenNotebook ? OpenNotebook() : QString()).toUtf8() + '\n');
             }
         };
         connect(socket, &QLocalSocket::readyRead, this, readLines);

@@ -4,6 +4,7 @@
 // moment may both find no instance and both run.
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QLocalServer;
 
@@ -13,6 +14,10 @@ QString InstanceServerName();
 
 // Asks a running instance to come forward; true when one took the message.
 bool ActivateRunningInstance(int timeoutMs = 1000);
+
+// The folder of the notebook open in the running instance's window; empty when none is open
+// or no instance answers within the time.
+QString RunningInstanceNotebook(int timeoutMs = 1000);
 
 // The running instance's side.
 class TInstanceServer : public QObject {
@@ -25,6 +30,8 @@ public:
     // replaced. False when the name is taken by a live instance or cannot be used.
     bool Listen();
     bool IsListening() const;
+    // What RunningInstanceNotebook asks: the open notebook's folder, empty when none.
+    std::function<QString()> OpenNotebook;
 
 signals:
     // A later start asked this instance to come forward.

@@ -34,4 +34,7 @@ inline constexpr char16_t ErrMarker[] = u"Le marqueur du bloc-notes n'a pas pu �
 inline constexpr char16_t ErrArchive[] =
     u"L'archive du bloc-notes n'a pas pu être écrite : §0.hzp\nLe bloc-notes est conservé.";
 inline constexpr char16_t ErrNoArchiver[] = u"L'archivage n'est pas disponible";
+// Name of the note that keeps typing its note file could no longer take (changed by
+// another program): §0 the note, §1 the date and time.
+inline constexpr char16_t ConflictSuffix[] = u"§0 (conflit §1)";
 } // namespace StoreTexts

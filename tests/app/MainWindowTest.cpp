@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSet>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -105,14 +106,17 @@ TEST_F(MainWindowTest, CloseWritesTheSettingsAndTheOrderFile) {
     start();
     selectNotebook(QStringLiteral("Alpha"));
     selectNote(QStringLiteral("Été"), QStringLiteral("Trois"));
-    // The order file on disk no longer matches the table: the table is written back.
+    // The order file rewritten by another program since it was read: not written over from
+    // the table, but reconciled with the note files (its order kept, the others appended).
     const QStringList lines = OrderLines(home, QStringLiteral("Alpha"));
     ASSERT_TRUE(WriteOrderLines(home.path(QStringLiteral("Bases/Alpha/Bks.txt")),
                                 {QStringLiteral("Book;Page;Ext"), lines.last()}));
     closeMain();
     EXPECT_EQ(Setting(QStringLiteral("Base")), QStringLiteral("Alpha"));
     EXPECT_EQ(Setting(QStringLiteral("DefNote")), QStringLiteral("Été\\Trois.rtf"));
-    EXPECT_EQ(OrderLines(home, QStringLiteral("Alpha")), lines);
+    const QStringList after = OrderLines(home, QStringLiteral("Alpha"));
+    EXPECT_EQ(after.value(0), lines.last());
+    EXPECT_EQ(QSet<QString>(after.begin(), after.end()), QSet<QString>(lines.begin(), lines.end()));
 
     // A protected note shown is not reopened at the next start.
     start();

@@ -31,3 +31,8 @@ int CliFail(const QString& message, int code = 1);
 bool CliTakeOption(QStringList& args, const QString& name, QString& value);
 // Takes the flag "--name" out of Args; returns true when present.
 bool CliTakeFlag(QStringList& args, const QString& name);
+
+// A command that changes a notebook the program's window has open is refused, naming the
+// window, so that the window never writes over it; returns the exit code of the refusal, 0
+// when the command may run.
+int RefuseWhileOpenInWindow(const QString& command, const QStringList& args);

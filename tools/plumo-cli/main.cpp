@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     const QString name = args.takeFirst();
     for (const CliCommand& c : CliCommands()) {
         if (c.name != name) continue;
+        if (const int refused = RefuseWhileOpenInWindow(name, args)) return refused;
         const int code = c.run(args);
         CliOut().flush();
         CliErr().flush();
