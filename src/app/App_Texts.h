@@ -287,4 +287,6 @@ inline constexpr char16_t ConfirmManual[] =
 inline constexpr char16_t ManualNotInstalled[] =
     u"Le manuel d'utilisation n'a pas pu être réinstallé...\nLe bloc-notes actuel est "
     u"conservé.";
+// The change of skin (menu "Paramétrage").
+inline constexpr char16_t ChangeSkin[] = u"Changer le skin d'affichage du programme";
 } // namespace AppTexts

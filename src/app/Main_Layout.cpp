@@ -144,6 +144,7 @@ void TFrm_Main::createLayout() {
     createBackupCommands();
     createPrintCommands();
     createArchiveCommands();
+    createSkinCommands();
     row->addWidget(Pan_Bk);
     row->addWidget(Pan_Base, 1);
 

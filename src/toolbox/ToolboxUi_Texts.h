@@ -47,4 +47,14 @@ inline constexpr char16_t ImgNotFoundName[] = u"ImgNotFound.Jpg";
 inline constexpr char16_t SettingsNotWritten[] =
     u"Les réglages n'ont pas pu être enregistrés dans « §0 ».\n(Le disque est peut-être plein "
     u"ou protégé en écriture.)";
+
+// The skin chooser.
+inline constexpr char16_t SkinCaption[] = u" Choisir le skin du programme..";
+inline constexpr char16_t SkinOk[] = u"Ok";
+inline constexpr char16_t SkinCancel[] = u"Abandonner";
+inline constexpr char16_t SkinPreview[] = u"Aperçu";
+inline constexpr char16_t SkinSampleLabel[] = u"Texte d'exemple";
+inline constexpr char16_t SkinSampleField[] = u"Zone de saisie";
+inline constexpr char16_t SkinSampleCheck[] = u"Case à cocher";
+inline constexpr char16_t SkinSampleButton[] = u"Bouton";
 } // namespace ToolboxUiTexts
