@@ -7,6 +7,7 @@
 #include "LuToolBox.h"
 #include "MainStatusBar.h"
 #include "Main_Frm.h"
+#include "MenuSkin.h"
 #include "NoteEditor.h"
 #include "PanelLu.h"
 #include "Pause.h"
@@ -230,6 +231,7 @@ void TFrm_Main::Skn_MainAfterSkinForm() {
         PaintBackground(bar, ToolBox->ThemePicture);
     for (QMenu* menu : findChildren<QMenu*>())
         PaintBackground(menu, ToolBox->ThemeGradient);
+    ApplyMenuSkin(this, theme, skinned);
 }
 
 // ---- other reactions -------------------------------------------------------------------------

@@ -88,6 +88,14 @@ TEST_F(SkinTest, ChoosingASkinAppliesItsColoursAndARestartKeepsIt) {
     }
     EXPECT_EQ(main->Dbg_LB->LuAddOn.Advanced.BilineColor, theme);
     EXPECT_EQ(TLuToolBox::Instance()->ThemePicture.pixelColor(0, 0), theme);
+    // The menus' item under the pointer starts from the theme colour.
+    QMenu* menu = main->Dxb_Files;
+    menu->adjustSize();
+    menu->setActiveAction(menu->actions().constFirst());
+    const QRect item = menu->actionGeometry(menu->actions().constFirst());
+    const QImage picture = menu->grab().toImage();
+    const QColor left = picture.pixelColor(item.left() + 2, item.center().y());
+    EXPECT_LE(std::abs(left.lightness() - theme.lightness()), 6) << left.name().toStdString();
 
     closeMain();
     qApp->setStyleSheet(QString());
@@ -153,6 +161,7 @@ TEST_F(SkinTest, AnUnusableSkinLeavesTheBuiltInLookAndSaysSoOnce) {
             EXPECT_TRUE(shown.isEmpty());
         }
         EXPECT_TRUE(qApp->styleSheet().isEmpty());
+        EXPECT_TRUE(main->Dxb_Files->styleSheet().isEmpty());
         EXPECT_EQ(TLuToolBox::Instance()->ThemeColor,
                   QApplication::palette().color(QPalette::Button));
         closeMain();

@@ -83,6 +83,9 @@ TEST_P(SkinContrastTest, TextIsReadableInTheMainWindowAndTheChooser) {
     main->Dxb_Files->adjustSize();
     samples << Sample(u"menu"_s, main->Dxb_Files,
                       main->Dxb_Files->actionGeometry(main->Dxb_Files->actions().constFirst()));
+    main->Dxb_Files->setActiveAction(main->Dxb_Files->actions().constFirst());
+    samples << Sample(u"menu item under the pointer"_s, main->Dxb_Files,
+                      main->Dxb_Files->actionGeometry(main->Dxb_Files->actions().constFirst()));
     samples << Sample(u"notebook list"_s, main->Dbg_LB->viewport(),
                       main->Dbg_LB->visualRect(main->Dbg_LB->currentIndex()));
     // The chapter row (a group row, one band over the width), then the focused note row.
