@@ -41,3 +41,9 @@ QColor ReadableTextOn(const QColor& background) {
                ? QColor(Qt::black)
                : QColor(Qt::white);
 }
+
+QColor ReadableLinkOn(const QColor& background) {
+    const QColor dark(6, 69, 173);
+    const QColor light(138, 180, 248);
+    return ContrastRatio(background, dark) >= ContrastRatio(background, light) ? dark : light;
+}

@@ -12,3 +12,5 @@ QColor BlendColor(const QColor& from, const QColor& to, int step, int steps);
 double ContrastRatio(const QColor& a, const QColor& b);
 // Black or white, whichever reads better on Background.
 QColor ReadableTextOn(const QColor& background);
+// A link colour that reads on Background: a dark blue on light colours, a light one on dark.
+QColor ReadableLinkOn(const QColor& background);

@@ -133,6 +133,22 @@ TEST_F(SkinTest, TheVisibleDeskToolsCloseAndOpenAgainInTheNewColours) {
     EXPECT_EQ(qApp->styleSheet(), sheetOf(skinsDir() + u"Sable.skn"_s));
 }
 
+TEST_F(SkinTest, ChoosingADamagedSkinKeepsTheLookAndSaysWhy) {
+    installSkins();
+    home.writeFile(u"AppSkins/Casse.skn"_s, "QWidget { color: ");
+    start();
+    const QString look = qApp->styleSheet();
+    const QColor theme = TLuToolBox::Instance()->ThemeColor;
+    chooseSkin(u"Casse.skn"_s);
+    const QList<TShownDialog> shown = dialogs->Shown();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[1].DlgKind, dkWarning);
+    EXPECT_TRUE(shown[1].Text.contains(u"Casse.skn"_s));
+    EXPECT_TRUE(shown[1].Text.contains(u"endommagé"_s));
+    EXPECT_EQ(qApp->styleSheet(), look);
+    EXPECT_EQ(TLuToolBox::Instance()->ThemeColor, theme);
+}
+
 TEST_F(SkinTest, AnUnusableSkinLeavesTheBuiltInLookAndSaysSoOnce) {
     struct Case {
         const char* stored;  // settings value, relative to the program folder; "" none

@@ -1,6 +1,7 @@
 // Every shipped skin keeps text readable: the main window and the skin chooser are drawn
 // offscreen in each skin, and the text of the key widgets is measured against its
 // background (at least 4.5:1).
+#include "About_Frm.h"
 #include "ColorUtils.h"
 #include "MainFixture.h"
 #include "MainStatusBar.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -121,6 +123,12 @@ TEST_P(SkinContrastTest, TextIsReadableInTheMainWindowAndTheChooser) {
                       chooser.Lbx_Skin->visualItemRect(chooser.Lbx_Skin->currentItem()));
     samples << Sample(u"chooser Ok"_s, chooser.Nbt_OK,
                       WholeOf(chooser.Nbt_OK).adjusted(3, 3, -3, -3));
+
+    // The About box's links, drawn with the box.
+    TFrm_About about(main.get());
+    about.adjustSize();
+    about.ensurePolished();
+    samples << Sample(u"About link"_s, &about, about.Lab_Site->geometry());
 
     for (const TSample& s : samples) {
         EXPECT_GE(ContrastRatio(s.ink, s.background), 4.5)
