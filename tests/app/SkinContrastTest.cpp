@@ -6,6 +6,7 @@
 #include "MainFixture.h"
 #include "MainStatusBar.h"
 #include "OpenSkin_Frm.h"
+#include "PanelLu.h"
 #include "Settings.h"
 #include "SizePanelBars.h"
 #include "SizePanelLu.h"
@@ -123,6 +124,12 @@ TEST_P(SkinContrastTest, TextIsReadableInTheMainWindowAndTheChooser) {
                       chooser.Lbx_Skin->visualItemRect(chooser.Lbx_Skin->currentItem()));
     samples << Sample(u"chooser Ok"_s, chooser.Nbt_OK,
                       WholeOf(chooser.Nbt_OK).adjusted(3, 3, -3, -3));
+
+    // A notice of the note area (shown when there is nothing to show), drawn with its page.
+    main->Lab_Vide->show();
+    QCoreApplication::processEvents();
+    samples << Sample(u"note area notice"_s, main->Pan_Base, main->Lab_Vide->geometry());
+    main->Lab_Vide->hide();
 
     // The About box's links, drawn with the box.
     TFrm_About about(main.get());
