@@ -23,12 +23,12 @@ for skin in "$BIN"/AppSkins/*.skn; do
         xvfb-run -a -s '-screen 0 1280x800x24' bash -c '
         shoot() { import -window root "$OUT/$1.png"; }
         "$PROGRAM" & pid=$!
-        for _ in $(seq 1 50); do
+        for _ in $(seq 1 150); do
             wid=$(xdotool search --onlyvisible --name "^Plumo$" 2>/dev/null | head -1)
             [ -n "$wid" ] && break
             sleep 0.2
         done
-        sleep 2
+        sleep 3
         eval "$(xdotool getwindowgeometry --shell "$wid")"
         xdotool windowfocus "$wid"; sleep 0.5
         shoot "$NAME-main"
