@@ -116,6 +116,11 @@ TFrm_About::TFrm_About(QWidget* owner) : QDialog(owner) {
                         QStringLiteral(PLUMO_FORUM));
     Lab_Download = NewLink(this, QStringLiteral("Lab_Download"), Text(T::AboutDownload),
                            QStringLiteral(PLUMO_DOWNLOAD));
+    // Links stay readable on a dark skin (a skin's sheet resets the labels' palettes).
+    const QString linkStyle =
+        QStringLiteral("<a style=\"color: %1\" ").arg(ReadableLinkOn(theme).name());
+    for (QLabel* l : {Lab_Send, Lab_Sup, Lab_Site, Lab_Forum, Lab_Download})
+        l->setText(l->text().replace(QStringLiteral("<a "), linkStyle));
     for (QLabel* l : {Lab_Site, Lab_Forum, Lab_Download})
         connect(l, &QLabel::linkActivated, this,
                 [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });

@@ -329,4 +329,6 @@ inline constexpr char16_t ConflictNotKept[] =
     u"la note n'a pas été remplacée.";
 // The single-instance channel's question: the folder of the notebook open in the window.
 inline constexpr char MessageOpenNotebook[] = "notebook?";
+// The change of skin (menu "Paramétrage").
+inline constexpr char16_t ChangeSkin[] = u"Changer le skin d'affichage du programme";
 } // namespace AppTexts

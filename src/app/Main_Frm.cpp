@@ -162,17 +162,6 @@ void TFrm_Main::createTimers() {
     Tmr_StartHint->SetOnTimer([this](TLuThreadTimer*) { Tmr_StartHintTimer(); });
 }
 
-void TFrm_Main::applySkinFile() {
-    const QString skinsDir = ToolBox->SkinsDir;
-    QDir().mkpath(skinsDir);
-    const QString skinFile =
-        IniReadString(Application, SkinFile, skinsDir + QStringLiteral("Aqua.skn"));
-    QString styleSheet;
-    if (QFileInfo(skinFile).isFile() && ReadTextFile(skinFile, styleSheet))
-        qApp->setStyleSheet(styleSheet);
-    Skn_MainAfterSkinForm();
-}
-
 void TFrm_Main::Tmr_AppInitTimer() {
     Tmr_AppInit->SetEnabled(false);
     KeepOnMonitor(this);

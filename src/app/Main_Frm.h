@@ -586,6 +586,15 @@ public:
     // A backup archive opened with the program (a double click on a .hzp file): the restore
     // dialog, on that archive alone.
     void OfferRestoreOf(const QString& archive);
+    // --- Skins (Main_Skin.cpp) ---------------------------------------------------------------
+    QAction* dxBarButton1 = nullptr;
+    void createSkinCommands();
+    // Saves the note, closes the visible desk tools, lets the user choose a skin, applies
+    // it, and shows the desk tools again.
+    void dxBarButton1Click();
+    // Applies the skin file to every window and derives the colours; an unusable file
+    // leaves the look as it is and says why. False then.
+    bool ApplySkin(const QString& file);
 
 signals:
     // The start-up timer has run: the first note is shown.

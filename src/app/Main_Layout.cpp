@@ -147,6 +147,7 @@ void TFrm_Main::createLayout() {
     createArchiveCommands();
     createImportCommands();
     createSplitters();
+    createSkinCommands();
     row->addWidget(Pan_Bk);
     row->addWidget(Spl_Bk);
     row->addWidget(Pan_Base, 1);

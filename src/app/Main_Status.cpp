@@ -7,6 +7,7 @@
 #include "LuToolBox.h"
 #include "MainStatusBar.h"
 #include "Main_Frm.h"
+#include "MenuSkin.h"
 #include "NoteEditor.h"
 #include "PanelLu.h"
 #include "Pause.h"
@@ -198,10 +199,11 @@ void TFrm_Main::App_MainDeactivate() {
 
 void TFrm_Main::Skn_MainAfterSkinForm() {
     if (!ToolBox) return;
-    if (!qApp->styleSheet().isEmpty()) {
-        ensurePolished();
-        ToolBox->ThemeColor = palette().color(QPalette::Window);
-    }
+    // The skin's window colour; without a skin, the system's button face.
+    const bool skinned = !qApp->styleSheet().isEmpty();
+    ensurePolished();
+    ToolBox->ThemeColor = skinned ? palette().color(QPalette::Window)
+                                  : QApplication::palette().color(QPalette::Button);
     const QColor theme = ToolBox->ThemeColor;
     ToolBox->DrawThemePictures();
     Pan_Bk->SetF_ButtonColor1(theme);
@@ -214,6 +216,14 @@ void TFrm_Main::Skn_MainAfterSkinForm() {
         grid->SetFooterRowCellColor(BlendColor(theme, White, 3, 8));
         grid->HighlightColor = BlendColor(Grey, theme, 5, 8);
         grid->HideSelectionColor = grid->HighlightColor;
+        // The cells take the skin's list colours, so that a dark skin stays readable.
+        if (skinned) {
+            grid->ensurePolished(); // a grid not shown yet has not read the skin
+            grid->Color = grid->palette().color(QPalette::Base);
+            grid->TextColor = grid->palette().color(QPalette::Text);
+            grid->HighlightTextColor = ReadableTextOn(grid->HighlightColor);
+            grid->HideSelectionTextColor = grid->HighlightTextColor;
+        }
         grid->viewport()->update();
     }
     Dbg_LB->LuAddOn.Advanced.BilineColor = theme;
@@ -222,6 +232,7 @@ void TFrm_Main::Skn_MainAfterSkinForm() {
         PaintBackground(bar, ToolBox->ThemePicture);
     for (QMenu* menu : findChildren<QMenu*>())
         PaintBackground(menu, ToolBox->ThemeGradient);
+    ApplyMenuSkin(this, theme, skinned);
 }
 
 // ---- other reactions -------------------------------------------------------------------------

@@ -57,7 +57,7 @@ TLuToolBox::TLuToolBox(QWidget* owner) : QObject(owner), owner_(owner) {
     SearchResultsDir = ImagesDir + QStringLiteral("SearchResults/");
     FramesDir = ImagesDir + QStringLiteral("Frames/");
     BrushesDir = programDir + QStringLiteral("Brushes/");
-    SkinsDir = programDir + QStringLiteral("AppSkins/");
+    SkinsDir = ResourcePath(QStringLiteral("AppSkins/"));
 
     ImgNotFoundFile = DatasDir() + QString::fromUtf16(T::ImgNotFoundName);
     if (!QFileInfo::exists(ImgNotFoundFile)) CreateWhiteJpeg(ImgNotFoundFile);

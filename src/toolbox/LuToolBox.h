@@ -33,7 +33,9 @@ public:
     QString TexturesDir, ClipArtsDir, SlidesDir, ScreenCapturesDir, MasksDir, SearchResultsDir;
     QString FramesDir;  // in ImagesDir
     QString BrushesDir; // in the program folder
-    QString SkinsDir;   // "AppSkins" in the program folder
+    QString SkinsDir;   // "AppSkins" in the program folder, or the shipped one beside the program
+    // The skin in use: the full path of its ".skn" file (empty until the main window reads it).
+    QString SkinFile;
     // White 350 x 350 JPEG in Datas, shown for a missing picture.
     QString ImgNotFoundFile;
     // "Pixels", "Pouces", "Cm", "Mm".

@@ -51,4 +51,14 @@ inline constexpr char16_t SettingsNotWritten[] =
 inline constexpr char16_t OpenImgTitle[] = u" Ouvrir une image ...";
 inline constexpr char16_t OpenImgOk[] = u"Ok";
 inline constexpr char16_t OpenImgCancel[] = u"Abandonner";
+
+// The skin chooser.
+inline constexpr char16_t SkinCaption[] = u" Choisir le skin du programme..";
+inline constexpr char16_t SkinOk[] = u"Ok";
+inline constexpr char16_t SkinCancel[] = u"Abandonner";
+inline constexpr char16_t SkinPreview[] = u"Aperçu";
+inline constexpr char16_t SkinSampleLabel[] = u"Texte d'exemple";
+inline constexpr char16_t SkinSampleField[] = u"Zone de saisie";
+inline constexpr char16_t SkinSampleCheck[] = u"Case à cocher";
+inline constexpr char16_t SkinSampleButton[] = u"Bouton";
 } // namespace ToolboxUiTexts

@@ -16,4 +16,12 @@ inline constexpr char16_t LibraryCaptures[] = u"Captures d'écran";
 inline constexpr char16_t LibrarySlides[] = u"Bibliothèque des diapositives";
 inline constexpr char16_t LibraryFrames[] = u"Bibliothèque des cadres";
 inline constexpr char16_t LibraryMasks[] = u"Bibliothèque des masques";
+// A skin that cannot be used (§0: the skin file).
+inline constexpr char16_t SkinMissing[] =
+    u"Le skin « §0 » est introuvable.\nL'apparence actuelle du programme est conservée.";
+inline constexpr char16_t SkinUnreadable[] =
+    u"Le skin « §0 » n'a pas pu être lu.\nL'apparence actuelle du programme est conservée.";
+inline constexpr char16_t SkinInvalid[] =
+    u"Le skin « §0 » est endommagé ( ce n'est pas une feuille de style valide ).\n"
+    u"L'apparence actuelle du programme est conservée.";
 } // namespace ToolboxTexts
