@@ -3,13 +3,17 @@
 #include "App_Texts.h"
 #include "ChapterTable.h"
 #include "DialogResponder.h"
+#include "Editor_Texts.h"
 #include "Help_Frm.h"
+#include "Import_Texts.h"
 #include "MainFixture.h"
 #include "NoteEditor.h"
 #include "NoteFile.h"
+#include "NotePicture.h"
 #include "OrderFile.h"
 #include "Rtf.h"
 #include "SizePanelLu.h"
+#include "ToolboxUi_Texts.h"
 #include "UserManual.h"
 #include "dxDBGridLu.h"
 
@@ -275,4 +279,39 @@ TEST_F(ManualTest, EveryKeyOfTheHelpTextsDoesSomething) {
     EXPECT_EQ(problems, QStringList());
     ASSERT_GE(keys.size(), 25);
     expectEachKeyActs(keys);
+}
+
+TEST_F(ManualTest, PictureAndImportNotesNameTheCommandsAsTheWindowShowsThem) {
+    ASSERT_TRUE(InstallManual());
+    const auto text = [](const char16_t* t) { return QString::fromUtf16(t); };
+    const QString images = QStringLiteral("05 Images et import/Images dans les notes.rtf");
+    const QString import = QStringLiteral("05 Images et import/Importer un fichier texte.rtf");
+    const QString writing = QStringLiteral("04 Éditeur et mise en forme/Écrire une note.rtf");
+    const QString notes = QStringLiteral("03 Chapitres et notes/Les notes.rtf");
+    const QString limit = QString::number(NotePictureMaxSide) + QStringLiteral(" pixels");
+    const QList<std::pair<QString, QString>> named = {
+        {images, text(ImportTexts::AddImage)},
+        {images, text(EditorTexts::PopInsObj)},
+        {images, text(ToolboxUiTexts::OpenImgOk)},
+        {images, text(ToolboxUiTexts::OpenImgCancel)},
+        {images, limit},
+        {import, text(ImportTexts::AddText)},
+        {import, text(ImportTexts::OpenTextTitle)},
+        {writing, text(ImportTexts::AddText)},
+        {writing, text(ImportTexts::AddImage)},
+        {writing, text(EditorTexts::PopInsObj)},
+        {notes, text(ImportTexts::AddText)},
+    };
+    QStringList missing;
+    for (const auto& [note, wanted] : named) {
+        QTextDocument doc;
+        ASSERT_TRUE(ReadNoteFile(doc, manualFile(note))) << note.toStdString();
+        if (!doc.toPlainText().contains(wanted)) missing << note + QStringLiteral(": ") + wanted;
+    }
+    // Each answer of the import question, as its button reads.
+    QTextDocument doc;
+    ASSERT_TRUE(ReadNoteFile(doc, manualFile(import)));
+    for (const QString& button : text(ImportTexts::ImportButtons).split(u','))
+        if (!doc.toPlainText().contains(button)) missing << import + QStringLiteral(": ") + button;
+    EXPECT_EQ(missing, QStringList());
 }
