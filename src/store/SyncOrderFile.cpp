@@ -29,6 +29,47 @@ void removeTwins(const QString& dir, TSyncMode mode, TSyncResult& result) {
     }
 }
 
+bool IsNoteFileName(const QString& name) {
+    return name.endsWith(RtfExt, Qt::CaseInsensitive) || name.endsWith(CryExt, Qt::CaseInsensitive);
+}
+
+// One walk of the notebook and one comparison with its lines: true when the synchronisation
+// has nothing to do. Every line names a plain file; every note file is a plain file directly
+// inside a chapter folder, with a lower-case extension, a line that names it back and no
+// twin of the other form; a protected notebook holds no unprotected note.
+bool IsInSync(const QString& dir, const QStringList& lines, bool isProtected) {
+    QSet<QString> files;
+    QSet<QString> folded;
+    bool plain = true;
+    WalkFiles(dir, [&](const QString& relative, bool isLink) {
+        if (!plain || !IsNoteFileName(relative)) return;
+        plain = !isLink && relative.count(u'/') == 1 &&
+                (relative.endsWith(RtfExt) || relative.endsWith(CryExt));
+        files.insert(relative);
+        folded.insert(relative.toCaseFolded());
+    });
+    if (!plain) return false;
+    QSet<QString> known;
+    known.reserve(lines.size());
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString path = OrderLineToPath(dir, lines[i]);
+        if (path.isEmpty() || !files.contains(path.mid(dir.size())) ||
+            (isProtected && path.endsWith(RtfExt)))
+            return false;
+        known.insert(lines[i].toCaseFolded());
+    }
+    for (const QString& file : files) {
+        const QString ext = file.right(RtfExt.size());
+        const QString name = file.chopped(ext.size());
+        if (ext == CryExt && folded.contains((name + RtfExt).toCaseFolded())) return false;
+        const qsizetype slash = file.indexOf(u'/');
+        const QString line = OrderLine(file.left(slash), name.mid(slash + 1), ext);
+        if (!known.contains(line.toCaseFolded()) || OrderLineToPath(dir, line) != dir + file)
+            return false;
+    }
+    return true;
+}
+
 // Deletes the folders between Path's folder and the notebook folder that are left empty.
 void removeEmptyParents(const QString& notebookDir, const QString& path) {
     QString dir = ExtractDir(path);
@@ -47,6 +88,10 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode) {
     const bool isProtected = HasFlag(dir, ProtectionMarkerName);
 
     QStringList lines = ReadOrderLinesOrHeader(orderFile);
+    if (IsInSync(dir, lines, isProtected)) {
+        result.Written = UpdateOrderLines(orderFile, lines);
+        return result;
+    }
     removeTwins(dir, mode, result);
 
     // Lines, from the last up; the header is never tested.
@@ -128,6 +173,6 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode) {
         ++result.Appended;
     }
 
-    result.Written = WriteOrderLines(orderFile, lines);
+    result.Written = UpdateOrderLines(orderFile, lines);
     return result;
 }

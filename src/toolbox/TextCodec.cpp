@@ -105,11 +105,15 @@ bool ReadTextLines(const QString& path, QStringList& lines) {
     return true;
 }
 
-bool WriteTextLines(const QString& path, const QStringList& lines, QStringView lineEnd) {
+QByteArray TextLinesBytes(const QStringList& lines, QStringView lineEnd) {
     QString text;
     for (const QString& line : lines) {
         text += line;
         text += lineEnd;
     }
-    return WriteTextFile(path, text);
+    return EncodeTextBytes(text);
+}
+
+bool WriteTextLines(const QString& path, const QStringList& lines, QStringView lineEnd) {
+    return WriteFileAtomic(path, TextLinesBytes(lines, lineEnd));
 }
