@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -34,39 +35,39 @@ bool IsNoteFileName(const QString& name) {
 }
 
 // One walk of the notebook and one comparison with its lines: true when the synchronisation
-// has nothing to do. Every line names a plain file; every note file is a plain file directly
-// inside a chapter folder, with a lower-case extension, a line that names it back and no
-// twin of the other form; a protected notebook holds no unprotected note.
+// has nothing to do. Every line is the very line of a plain note file (so that the file's own
+// line is there); every note file is a plain file directly inside a chapter folder, with a
+// lower-case extension, named by a line, and has no twin of the other form; a protected
+// notebook holds no unprotected note.
 bool IsInSync(const QString& dir, const QStringList& lines, bool isProtected) {
-    QSet<QString> files;
-    QSet<QString> folded;
+    QHash<QString, bool> files; // note files, relative -> named by a line
+    files.reserve(lines.size());
+    QStringList rtf, cry;
     bool plain = true;
     WalkFiles(dir, [&](const QString& relative, bool isLink) {
         if (!plain || !IsNoteFileName(relative)) return;
-        plain = !isLink && relative.count(u'/') == 1 &&
-                (relative.endsWith(RtfExt) || relative.endsWith(CryExt));
-        files.insert(relative);
-        folded.insert(relative.toCaseFolded());
+        const bool isRtf = relative.endsWith(RtfExt);
+        plain = !isLink && relative.count(u'/') == 1 && (isRtf || relative.endsWith(CryExt));
+        files.insert(relative, false);
+        (isRtf ? rtf : cry).append(relative);
     });
-    if (!plain) return false;
-    QSet<QString> known;
-    known.reserve(lines.size());
+    if (!plain || (isProtected && !rtf.isEmpty())) return false;
+    qsizetype named = 0;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QString path = OrderLineToPath(dir, lines[i]);
-        if (path.isEmpty() || !files.contains(path.mid(dir.size())) ||
-            (isProtected && path.endsWith(RtfExt)))
-            return false;
-        known.insert(lines[i].toCaseFolded());
+        if (path.isEmpty() || lines[i].count(u';') != 2) return false;
+        const auto file = files.find(path.mid(dir.size()));
+        if (file == files.end()) return false;
+        if (!file.value()) ++named;
+        file.value() = true;
     }
-    for (const QString& file : files) {
-        const QString ext = file.right(RtfExt.size());
-        const QString name = file.chopped(ext.size());
-        if (ext == CryExt && folded.contains((name + RtfExt).toCaseFolded())) return false;
-        const qsizetype slash = file.indexOf(u'/');
-        const QString line = OrderLine(file.left(slash), name.mid(slash + 1), ext);
-        if (!known.contains(line.toCaseFolded()) || OrderLineToPath(dir, line) != dir + file)
-            return false;
-    }
+    if (named != files.size()) return false;
+    if (rtf.isEmpty() || cry.isEmpty()) return true;
+    QSet<QString> folded;
+    for (const QString& file : rtf)
+        folded.insert(file.toCaseFolded());
+    for (const QString& file : cry)
+        if (folded.contains((file.chopped(CryExt.size()) + RtfExt).toCaseFolded())) return false;
     return true;
 }
 
