@@ -4,7 +4,7 @@
 //   window    the first frame showing most of the final window (splash excluded)
 //   text      the first frame from which the note area stays as in the final frame
 //   complete  the first frame from which the whole screen stays as in the final frame
-//   idle      from when the program's processor time stops growing
+//   idle      when the program's processor time last grew (clock-tick resolution)
 //   peak_MB   the program's peak resident memory
 // The program folder is PLUMO_HOME, as for the program itself.
 //
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
         if (window < 0 && Differing(f.Image, last, screen) < changed / 2) window = f.Ms;
     qint64 idle = 0;
     for (qsizetype i = 1; i < cpu.size(); ++i)
-        if (cpu[i].second > cpu[i - 1].second + 10) idle = cpu[i].first;
+        if (cpu[i].second > cpu[i - 1].second) idle = cpu[i].first;
     std::printf("frames %lld  window %lld ms  text %lld ms  complete %lld ms  idle %lld ms  "
                 "peak %.1f MB\n",
                 qint64(frames.size()), window, SettledAt(frames, note), SettledAt(frames, screen),

@@ -36,6 +36,8 @@ void TFrm_Main::setVisible(bool visible) {
     const TLuNode start = Dbg_Bk->FocusedNode();
     if (!start.IsNull()) Dbg_Bk->ScrollFocusedRowTo(start.Item + 1);
     startTextSize_ = Pan_Text->size();
+    // The editor's bar in step with the caret now rather than at the timer's first tick.
+    Tmr_URTimer();
     setUpdatesEnabled(true);
     QMetaObject::invokeMethod(this, &TFrm_Main::FinishStartup, Qt::QueuedConnection);
 }

@@ -12,7 +12,9 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 // The state of the window at one paint of one of its widgets.
@@ -21,6 +23,7 @@ struct TFrame {
     bool NoteShown = false;
     int TreeTop = -1;
     bool ChapterInView = false;
+    QString EditorBar; // what the editor's bar shows: undo, redo, font size
 };
 
 // Records a frame at every paint event of a widget of the window being started.
@@ -49,6 +52,10 @@ protected:
         const QRect row = m->Dbg_Bk->visualRect(m->Dbg_Bk->GridModel()->IndexOf(header, 1));
         f.ChapterInView = m->Dbg_Bk->isVisible() && row.isValid() && row.top() >= 0 &&
                           row.bottom() < m->Dbg_Bk->viewport()->height();
+        f.EditorBar = QStringLiteral("%1 %2 %3")
+                          .arg(m->Nbt_Undo->isEnabled())
+                          .arg(m->Nbt_Redo->isEnabled())
+                          .arg(m->Chp_Size->text());
         Frames.append(f);
         return false;
     }
@@ -90,14 +97,17 @@ TEST_F(StartupFramesTest, FirstFrameIsFinalAndNothingMovesUntilIdle) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, 5000));
         ASSERT_FALSE(recorder.Frames.isEmpty());
         QSet<int> tops;
+        QSet<QString> bars;
         for (const TFrame& f : recorder.Frames) {
             EXPECT_FALSE(f.ProtItemShown);
             EXPECT_TRUE(f.NoteShown);
             EXPECT_TRUE(f.ChapterInView);
             tops.insert(f.TreeTop);
+            bars.insert(f.EditorBar);
         }
         EXPECT_EQ(tops.size(), 1) << "the tree moved after its first paint";
         EXPECT_FALSE(tops.contains(-1)) << "a frame without the tree";
+        EXPECT_EQ(bars.size(), 1) << "the editor's bar changed after its first paint";
         closeMain();
     }
 }
