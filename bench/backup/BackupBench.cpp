@@ -1,6 +1,7 @@
 // Backup and restore of a generated base of 200 notebooks and 20,000 notes, each beside
 // Info-ZIP on the same files in the same run: the base backup beside `zip -9 -r -q`, the
-// restore (extraction over the existing base, then every notebook reconciled) beside
+// restore (extraction over the existing base, or the exact restore that swaps in a new base,
+// then every notebook reconciled) beside
 // `unzip -q -o` of the same archive over an existing copy. Counters "x_zip" and "x_unzip":
 // elapsed time per iteration over the baseline's; "_cpu": the same for processor time
 // (user + system), which a busy machine disturbs less. "max_gap_ms": the longest time between
@@ -180,11 +181,12 @@ void BM_ExtractOverBase(benchmark::State& state) {
     ratios(state, "x_unzip", ours, unzipTimes);
 }
 
-void BM_RestoreBase(benchmark::State& state) {
+void BM_RestoreBase(benchmark::State& state, TRestoreType type) {
     TCadence cadence;
     const TTimes ours = timed(state, RUSAGE_SELF, [&] {
         TRestoreRequest request;
         request.Archive = ourArchive();
+        request.Type = type;
         request.CurrentNotebook = QStringLiteral("Carnet_001");
         cadence = TCadence();
         request.Progress = cadence.Callback();
@@ -239,7 +241,13 @@ BENCHMARK(BM_ZipBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WriteBackupBase)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_UnzipBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ExtractOverBase)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RestoreBase)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_RestoreBase, replace, TRestoreType::AlwaysReplace)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+// The exact restore: the base is rebuilt beside the old one, swapped in, the old one trashed.
+BENCHMARK_CAPTURE(BM_RestoreBase, exact, TRestoreType::Exact)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_BackupStopsHalfWay)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RestoreStopsHalfWay)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -72,8 +72,10 @@ void BM_GrepRli(benchmark::State& state, Word w) {
     const double cpuBefore = ChildrenCpuSeconds();
     for (auto _ : state) {
         QProcess grep;
+        // The word as the note files store it, so that grep finds what the search finds.
         grep.start(QStringLiteral("grep"),
-                   {QStringLiteral("-rli"), QString::fromUtf8(w.text), folder});
+                   {QStringLiteral("-rliF"), PlumoBench::RtfStoredWord(QString::fromUtf8(w.text)),
+                    folder});
         grep.waitForFinished(-1);
         found = grep.readAllStandardOutput().count('\n');
     }

@@ -4,8 +4,9 @@
 // `grep -rli` of the same word over the same folder, and the same search without the window.
 //
 // Counters: first_ms (the event loop first runs with a result listed), total_ms,
-// max_block_ms (longest gap between two passes of the event loop), found, grep_ms, and
-// grep_ratio (total_ms over grep_ms).
+// max_block_ms (longest gap between two passes of the event loop), found, grep_found (grep
+// looks for the word as the files store it, "ma\'efs" for "maïs"), grep_ms, and grep_ratio
+// (total_ms over grep_ms).
 #include "DialogResponder.h"
 #include "GeneratedBase.h"
 #include "Main_Frm.h"
@@ -53,13 +54,18 @@ private:
     }
 };
 
-double GrepMs() {
+// grep looks for the word as the note files store it, so that it finds the notes the search
+// finds; Found receives how many.
+double GrepMs(qsizetype& found) {
     QElapsedTimer clock;
     clock.start();
     QProcess grep;
-    grep.start(QStringLiteral("grep"), {QStringLiteral("-rli"), Word, Base::Instance().Notebook()});
+    grep.start(QStringLiteral("grep"), {QStringLiteral("-rliF"), PlumoBench::RtfStoredWord(Word),
+                                        Base::Instance().Notebook()});
     grep.waitForFinished(-1);
-    return double(clock.nsecsElapsed()) / 1e6;
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    found = grep.readAllStandardOutput().count('\n');
+    return ms;
 }
 
 void BM_WindowSearch(benchmark::State& state) {
@@ -93,6 +99,7 @@ void BM_WindowSearch(benchmark::State& state) {
         if (first < 0 && d->Lbx_F->count() > 0) first = now;
     });
     double firstMs = 0, totalMs = 0, blockMs = 0, grepMs = 0;
+    qsizetype grepFound = 0;
     for (auto _ : state) {
         first = -1;
         maxGap = 0;
@@ -107,7 +114,7 @@ void BM_WindowSearch(benchmark::State& state) {
         totalMs += double(total) / 1e6;
         blockMs = std::max(blockMs, double(maxGap) / 1e6);
         state.PauseTiming();
-        grepMs += GrepMs();
+        grepMs += GrepMs(grepFound);
         state.ResumeTiming();
     }
     const double n = double(state.iterations());
@@ -115,6 +122,7 @@ void BM_WindowSearch(benchmark::State& state) {
     state.counters["total_ms"] = totalMs / n;
     state.counters["max_block_ms"] = blockMs;
     state.counters["found"] = double(d->Lbx_F->count());
+    state.counters["grep_found"] = double(grepFound);
     state.counters["grep_ms"] = grepMs / n;
     state.counters["grep_ratio"] = grepMs > 0 ? totalMs / grepMs : 0;
     main->close();

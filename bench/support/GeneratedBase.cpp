@@ -44,4 +44,13 @@ double CpuSeconds(int who) {
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+QString RtfStoredWord(const QString& word) {
+    QString stored;
+    for (const QChar c : word)
+        stored += c.unicode() < 0x80 || c.unicode() > 0xFF
+                      ? QString(c)
+                      : QStringLiteral("\\'%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    return stored;
+}
+
 } // namespace PlumoBench

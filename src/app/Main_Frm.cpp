@@ -1,4 +1,4 @@
-// Life cycle of the main window: creation, the start-up timer, the close request and close.
+// Life cycle of the main window: creation, the close request and close.
 #include "Main_Frm.h"
 #include "Help_Frm.h"
 #include "PanelLu.h"
@@ -51,7 +51,7 @@ constexpr int ShowMaximized = 3;
 } // namespace
 
 TFrm_Main::TFrm_Main(QWidget* parent) : QMainWindow(parent) {
-    // Hourglass until the start-up timer has shown the first note.
+    // Hourglass until the first note is shown.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     hourglass_ = true;
     MdpScope.StartUp();
@@ -99,7 +99,7 @@ TFrm_Main::TFrm_Main(QWidget* parent) : QMainWindow(parent) {
     Nbt_ShowRowFooter->setChecked(counts);
     Dbg_Bk->SetShowRowFooter(counts);
 
-    // Nothing shown before the start-up timer.
+    // Nothing shown before the first show.
     for (QWidget* w : {static_cast<QWidget*>(Pan_Text), Pan_BG, static_cast<QWidget*>(Dbg_LB),
                        static_cast<QWidget*>(Dbg_Bk), static_cast<QWidget*>(Lab_Intro),
                        static_cast<QWidget*>(Lab_BaseProt), static_cast<QWidget*>(Lab_Vide)})
@@ -131,25 +131,18 @@ TFrm_Main::TFrm_Main(QWidget* parent) : QMainWindow(parent) {
                 else
                     App_MainDeactivate();
             });
-
-    // The rest once the window is on screen.
-    Tmr_AppInit->SetEnabled(true);
+    // The rest at the first show (Main_Startup.cpp).
 }
 
 TFrm_Main::~TFrm_Main() {
     qApp->removeEventFilter(this);
-    for (TLuThreadTimer* timer : {Tmr_AppInit, Tmr_UR, Tmr_StartHint})
+    for (TLuThreadTimer* timer : {Tmr_UR, Tmr_StartHint})
         timer->SetEnabled(false);
     if (hourglass_) QApplication::restoreOverrideCursor();
     if (!closed_) FormClose();
 }
 
 void TFrm_Main::createTimers() {
-    Tmr_AppInit = new TLuThreadTimer(this);
-    Tmr_AppInit->setObjectName(QStringLiteral("Tmr_AppInit"));
-    Tmr_AppInit->SetInterval(300);
-    Tmr_AppInit->SetOnTimer([this](TLuThreadTimer*) { Tmr_AppInitTimer(); });
-
     Tmr_UR = new TLuThreadTimer(this);
     Tmr_UR->setObjectName(QStringLiteral("Tmr_UR"));
     Tmr_UR->SetInterval(200);
@@ -162,45 +155,11 @@ void TFrm_Main::createTimers() {
     Tmr_StartHint->SetOnTimer([this](TLuThreadTimer*) { Tmr_StartHintTimer(); });
 }
 
-void TFrm_Main::Tmr_AppInitTimer() {
-    Tmr_AppInit->SetEnabled(false);
-    KeepOnMonitor(this);
-    NotebookProtected = FocusedNotebookProtected();
-    QCoreApplication::processEvents();
-    Tag = 1;
-    // The first note; a failure leaves the window in the state reached.
-    try {
-        Tmr_UR->SetEnabled(true);
-        PositionOnStartNote();
-        LoadSelectedNote();
-        Dbg_LB->show();
-        Dbg_Bk->show();
-        Pan_BG->show();
-        QCoreApplication::processEvents();
-        if (!CurrentNotebook.isEmpty() && !TreeHasRows()) AskFirstChapter();
-        rruler1->SetAssociate(Chp_Rtf);
-    } catch (const std::exception& e) {
-        ReportUnexpected(e.what());
-    } catch (...) {
-        ReportUnexpected(nullptr);
-    }
-    Dbg_Bk->viewport()->update();
-    RefreshCommands();
-    if (hourglass_) {
-        hourglass_ = false;
-        QApplication::restoreOverrideCursor();
-    }
-    TFrm_Splash::Release();
-    QCoreApplication::processEvents();
-    ShowStartWarnings();
-    emit StartupFinished();
-}
-
 bool TFrm_Main::FormCloseQuery() {
     if (Busy) return false;
     Tag = 0;
     Tray_Main->hide();
-    for (TLuThreadTimer* timer : {Tmr_AppInit, Tmr_UR, Tmr_StartHint})
+    for (TLuThreadTimer* timer : {Tmr_UR, Tmr_StartHint})
         timer->SetEnabled(false);
     SaveCurrentNote();
     if (!CurrentNoteFile.isEmpty() && EditorModified()) {

@@ -2,7 +2,8 @@
 // TFrm_Main, the main window: the notebook list and the chapter/note tree of the open notebook
 // on the left, the note in a rich-text editor on the right, menus, tool bars, status bar and
 // tray icon. One class, its implementation split by concern:
-//   Main_Frm.cpp        creation, start-up timer, close request, close
+//   Main_Frm.cpp        creation, close request, close
+//   Main_Startup.cpp    the start steps run at the first show
 //   Main_Layout.cpp     the widgets, menus and bars
 //   Main_Status.cpp     keys, status bar, tray, application focus, context help, colours
 //   Main_Options.cpp    the option switches and the menus' opening rules
@@ -164,12 +165,10 @@ public:
     QSystemTrayIcon* Tray_Main = nullptr;
     TFrm_Help* FormHelp1 = nullptr;
 
-    TLuThreadTimer* Tmr_AppInit = nullptr;
     TLuThreadTimer* Tmr_UR = nullptr;
     TLuThreadTimer* Tmr_StartHint = nullptr;
 
     // --- life cycle (Main_Frm.cpp) ------------------------------------------------------
-    void Tmr_AppInitTimer();
     // The close request: false while busy; otherwise stops the timers, writes the note, the
     // settings and the order file.
     bool FormCloseQuery();
@@ -595,9 +594,20 @@ public:
     // Applies the skin file to every window and derives the colours; an unusable file
     // leaves the look as it is and says why. False then.
     bool ApplySkin(const QString& file);
+    // --- start-up (Main_Startup.cpp) ----------------------------------------------------
+    // The first show runs the start steps before the window is drawn, so that its first
+    // frame is already final; the questions of the start come once it is on screen.
+    void setVisible(bool visible) override;
+    void ShowStartState();
+    void FinishStartup();
+    // The note panel's first resize comes from the start's own layout, for the size the start
+    // placed the tree for: true (once) when the panel still has that size.
+    bool KeepStartPlacement();
+    bool startShown_ = false;
+    QSize startTextSize_;
 
 signals:
-    // The start-up timer has run: the first note is shown.
+    // The start-up has run: the first note is shown and the start questions are answered.
     void StartupFinished();
     // A guarded action asks whether it may run (Authorise).
     void Authorising(TMdpAction action);

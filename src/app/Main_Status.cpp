@@ -238,7 +238,7 @@ void TFrm_Main::Skn_MainAfterSkinForm() {
 // ---- other reactions -------------------------------------------------------------------------
 
 void TFrm_Main::Pan_TextResized() {
-    if (Tag == 0 || !Dbg_Bk->currentIndex().isValid()) return;
+    if (Tag == 0 || !Dbg_Bk->currentIndex().isValid() || KeepStartPlacement()) return;
     const QRect row = Dbg_Bk->visualRect(Dbg_Bk->currentIndex());
     if (!Dbg_Bk->viewport()->rect().intersects(row)) return;
     Dbg_Bk->ScrollFocusedRowTo(Dbg_Bk->VisibleRowCount() / 2);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 // The listing never descends into a linked folder, so only a listed file can be a link.
@@ -21,10 +22,29 @@ QStringList StayingInside(const QString& dir, const QStringList& files) {
     }
     return kept;
 }
+
+// Folders below Dir that hold no listed file, with their trailing '/': an archive stores
+// them as folder entries, so that an empty chapter comes back with a restore.
+QStringList EmptyFolders(const QString& dir, const QStringList& files) {
+    QSet<QString> filled;
+    for (const QString& file : files)
+        for (qsizetype slash = file.lastIndexOf(u'/'); slash > 0;
+             slash = file.lastIndexOf(u'/', slash - 1)) {
+            const QString folder = file.left(slash + 1);
+            if (filled.contains(folder)) break;
+            filled.insert(folder);
+        }
+    QStringList empty;
+    for (const QString& folder : ListFilesAs(TListMode::Folders, dir, QString(), true))
+        if (!filled.contains(folder) && !QFileInfo(folder.chopped(1)).isSymLink())
+            empty.append(folder);
+    return empty;
+}
 } // namespace
 
 QStringList FilesToArchive(const QString& dir) {
-    return StayingInside(dir, ListFiles(dir, QString(), true));
+    const QStringList files = StayingInside(dir, ListFiles(dir, QString(), true));
+    return files + EmptyFolders(dir, files);
 }
 
 QStringList FilesToArchive(const QString& dir, TProgressPulse& pulse) {

@@ -6,7 +6,8 @@
 
 class TProgressPulse;
 
-// Every file below Dir, recursively, as full paths: what an archive of Dir holds.
+// Every file below Dir, recursively, as full paths, then every folder that holds no such
+// file, with a trailing '/': what an archive of Dir holds.
 QStringList FilesToArchive(const QString& dir);
 // The same, listed beside the caller while Pulse keeps its beat (a large base takes a while).
 QStringList FilesToArchive(const QString& dir, TProgressPulse& pulse);

@@ -72,7 +72,8 @@ QString ReadArchiveComment(const QString& archivePath);
 bool ListArchiveEntries(const QString& archivePath, QList<TZipEntry>& entries);
 
 // Writes Files (full paths below RootDir) into ArchivePath, named by their path relative to
-// RootDir; what is not a regular file (pipe, dangling link) is left out. The archive
+// RootDir; a path ending with '/' is stored as a folder entry; what is not a regular file
+// (pipe, dangling link) is left out. The archive
 // appears under its name only when complete: on failure or interruption nothing is left at
 // ArchivePath (an existing file there is replaced only on success).
 TZipResult WriteArchive(const QString& archivePath, const QString& rootDir,

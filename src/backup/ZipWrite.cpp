@@ -133,6 +133,13 @@ TZipResult WriteArchive(const QString& archivePath, const QString& rootDir,
         const QString full = QDir::cleanPath(QDir(root).absoluteFilePath(file));
         if (!full.startsWith(root, FileNameCase()) || full.size() == root.size())
             return Failure(QString::fromUtf16(BackupTexts::OutsideRoot) + file);
+        if (file.endsWith(u'/')) {
+            const QByteArray name = (full.mid(root.size()) + u'/').toUtf8();
+            if (zip_dir_add(archive.get(), name.constData(), ZIP_FL_ENC_UTF_8) < 0)
+                return Failure(file + QStringLiteral(" : ") +
+                               ZipErrorText(zip_get_error(archive.get())));
+            continue;
+        }
         QString error;
         const TAdd added = AddFile(archive.get(), full, full.mid(root.size()), error);
         if (added == TAdd::Failed) return Failure(error);

@@ -29,6 +29,14 @@ bool WriteOrderLines(const QString& orderFile, const QStringList& lines) {
     return WriteTextLines(orderFile, lines);
 }
 
+bool UpdateOrderLines(const QString& orderFile, const QStringList& lines) {
+    QFile current(orderFile);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == TextLinesBytes(lines) &&
+        current.error() == QFileDevice::NoError)
+        return true;
+    return WriteOrderLines(orderFile, lines);
+}
+
 QString OtherNoteExt(const QString& ext) {
     if (ext.compare(RtfExt, Qt::CaseInsensitive) == 0) return CryExt;
     if (ext.compare(CryExt, Qt::CaseInsensitive) == 0) return RtfExt;

@@ -15,6 +15,8 @@ QStringList ReadOrderLinesOrHeader(const QString& orderFile);
 // Writes the lines (atomically, CR LF). False when the write fails, and without writing when
 // the existing file cannot be read (the lines cannot have come from it); the old file stays.
 [[nodiscard]] bool WriteOrderLines(const QString& orderFile, const QStringList& lines);
+// The same, without writing when the file already holds exactly what would be written.
+[[nodiscard]] bool UpdateOrderLines(const QString& orderFile, const QStringList& lines);
 
 // ".cry" for ".rtf" and the reverse (without regard to case); empty for anything else.
 QString OtherNoteExt(const QString& ext);

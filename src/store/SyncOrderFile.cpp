@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -29,6 +30,47 @@ void removeTwins(const QString& dir, TSyncMode mode, TSyncResult& result) {
     }
 }
 
+bool IsNoteFileName(const QString& name) {
+    return name.endsWith(RtfExt, Qt::CaseInsensitive) || name.endsWith(CryExt, Qt::CaseInsensitive);
+}
+
+// One walk of the notebook and one comparison with its lines: true when the synchronisation
+// has nothing to do. Every line is the very line of a plain note file (so that the file's own
+// line is there); every note file is a plain file directly inside a chapter folder, with a
+// lower-case extension, named by a line, and has no twin of the other form; a protected
+// notebook holds no unprotected note.
+bool IsInSync(const QString& dir, const QStringList& lines, bool isProtected) {
+    QHash<QString, bool> files; // note files, relative -> named by a line
+    files.reserve(lines.size());
+    QStringList rtf, cry;
+    bool plain = true;
+    WalkFiles(dir, [&](const QString& relative, bool isLink) {
+        if (!plain || !IsNoteFileName(relative)) return;
+        const bool isRtf = relative.endsWith(RtfExt);
+        plain = !isLink && relative.count(u'/') == 1 && (isRtf || relative.endsWith(CryExt));
+        files.insert(relative, false);
+        (isRtf ? rtf : cry).append(relative);
+    });
+    if (!plain || (isProtected && !rtf.isEmpty())) return false;
+    qsizetype named = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString path = OrderLineToPath(dir, lines[i]);
+        if (path.isEmpty() || lines[i].count(u';') != 2) return false;
+        const auto file = files.find(path.mid(dir.size()));
+        if (file == files.end()) return false;
+        if (!file.value()) ++named;
+        file.value() = true;
+    }
+    if (named != files.size()) return false;
+    if (rtf.isEmpty() || cry.isEmpty()) return true;
+    QSet<QString> folded;
+    for (const QString& file : rtf)
+        folded.insert(file.toCaseFolded());
+    for (const QString& file : cry)
+        if (folded.contains((file.chopped(CryExt.size()) + RtfExt).toCaseFolded())) return false;
+    return true;
+}
+
 // Deletes the folders between Path's folder and the notebook folder that are left empty.
 void removeEmptyParents(const QString& notebookDir, const QString& path) {
     QString dir = ExtractDir(path);
@@ -47,6 +89,10 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode) {
     const bool isProtected = HasFlag(dir, ProtectionMarkerName);
 
     QStringList lines = ReadOrderLinesOrHeader(orderFile);
+    if (IsInSync(dir, lines, isProtected)) {
+        result.Written = UpdateOrderLines(orderFile, lines);
+        return result;
+    }
     removeTwins(dir, mode, result);
 
     // Lines, from the last up; the header is never tested.
@@ -128,6 +174,6 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode) {
         ++result.Appended;
     }
 
-    result.Written = WriteOrderLines(orderFile, lines);
+    result.Written = UpdateOrderLines(orderFile, lines);
     return result;
 }

@@ -11,7 +11,7 @@ enum class TSyncMode {
 };
 
 struct TSyncResult {
-    bool Written = false; // the order file was written
+    bool Written = false; // the order file holds the lines gathered (written, or already so)
     int TwinsRemoved = 0;
     int Dropped = 0;      // lines without file, or naming a path outside the notebook
     int Converted = 0;    // .rtf notes re-encoded as .cry in a protected notebook
@@ -29,5 +29,6 @@ struct TSyncResult {
 //    directly inside a chapter folder (deeper, or in the notebook folder itself) is first
 //    moved into the chapter folder named after its innermost folder, under a free name,
 //    so that its line names where it is; an upper-case extension is made lower case.
-// 4. The order file is written with what was gathered, whatever failed before.
+// 4. The order file is written with what was gathered, whatever failed before, unless it
+//    already holds exactly that. A notebook in step costs one walk and one comparison.
 TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode = TSyncMode::Normal);

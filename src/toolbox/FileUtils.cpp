@@ -10,7 +10,9 @@
 #include <QStandardPaths>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -255,6 +257,47 @@ QStringList ListFilesAs(TListMode mode, const QString& dir, const QString& mask,
     if (lister.masks.isEmpty()) lister.masks.append(QStringLiteral("*.*"));
     lister.walk(e.FullDir);
     return lister.found;
+}
+
+namespace {
+void walkFiles(int parentFd, const QByteArray& name, const QString& prefix,
+               const std::function<void(const QString&, bool)>& visit) {
+    // The walked folder itself may be a link; the folders met below it are real ones.
+    const int follow = prefix.isEmpty() ? 0 : O_NOFOLLOW;
+    const int fd = openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | follow);
+    if (fd < 0) return;
+    DIR* d = fdopendir(fd);
+    if (!d) {
+        close(fd);
+        return;
+    }
+    while (const dirent* e = readdir(d)) {
+        const QString entry = QFile::decodeName(e->d_name);
+        if (entry.startsWith(u'.') || entry.endsWith(u'.')) continue;
+        unsigned char type = e->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat st {};
+            if (fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG;
+        }
+        if (type == DT_DIR) {
+            walkFiles(dirfd(d), QByteArray(e->d_name), prefix + entry + u'/', visit);
+        } else if (type == DT_LNK) {
+            // A link to a folder is neither entered nor a file.
+            struct stat st {};
+            if (fstatat(dirfd(d), e->d_name, &st, 0) != 0 || !S_ISDIR(st.st_mode))
+                visit(prefix + entry, true);
+        } else {
+            visit(prefix + entry, false);
+        }
+    }
+    closedir(d);
+}
+} // namespace
+
+void WalkFiles(const QString& dir,
+               const std::function<void(const QString& relative, bool isLink)>& visit) {
+    walkFiles(AT_FDCWD, QFile::encodeName(dir), QString(), visit);
 }
 
 QSet<QByteArray> FileNamesIn(const QString& dir) {

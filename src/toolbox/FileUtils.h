@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Moves a file or folder to the user's trash (freedesktop trash on Linux); PathInTrash, when
 // given, receives where it went (so that it can be put back).
@@ -41,6 +42,14 @@ bool RenameFolderLu(const QString& dir, QString& newName);
 // system stores them, for fast membership tests on large folders; empty when Dir cannot be
 // read.
 QSet<QByteArray> FileNamesIn(const QString& dir);
+
+// Every file below Dir, recursively, read straight from the folders (no query per file
+// unless the folder cannot tell a file's kind), passing over what ListFiles passes over:
+// names beginning or ending with '.' and the content of linked folders. Visit receives each
+// file's path relative to Dir ('/' separators) and whether it is a symbolic link, in the
+// folders' own order.
+void WalkFiles(const QString& dir,
+               const std::function<void(const QString& relative, bool isLink)>& visit);
 
 // What ListFilesAs collects.
 enum class TListMode : char {

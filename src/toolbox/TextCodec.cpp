@@ -42,19 +42,21 @@ bool FitsWindows1252(QStringView text) {
 }
 
 QByteArray EncodeWindows1252(QStringView text, char fallback) {
-    QByteArray out;
-    out.reserve(text.size());
+    // Written in place: an order file of ten thousand lines is encoded at every check.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* o = out.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        const int b = UnicodeToWindows1252(c.unicode());
+        const int b = c.unicode() < 0x80 ? int(c.unicode()) : UnicodeToWindows1252(c.unicode());
         if (b >= 0) {
-            out.append(char(b));
+            *o++ = char(b);
             continue;
         }
-        out.append(fallback);
+        *o++ = fallback;
         // A surrogate pair stands for one character: one fallback for both halves.
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
     }
+    out.truncate(o - out.constData());
     return out;
 }
 
@@ -105,11 +107,15 @@ bool ReadTextLines(const QString& path, QStringList& lines) {
     return true;
 }
 
-bool WriteTextLines(const QString& path, const QStringList& lines, QStringView lineEnd) {
+QByteArray TextLinesBytes(const QStringList& lines, QStringView lineEnd) {
     QString text;
     for (const QString& line : lines) {
         text += line;
         text += lineEnd;
     }
-    return WriteTextFile(path, text);
+    return EncodeTextBytes(text);
+}
+
+bool WriteTextLines(const QString& path, const QStringList& lines, QStringView lineEnd) {
+    return WriteFileAtomic(path, TextLinesBytes(lines, lineEnd));
 }

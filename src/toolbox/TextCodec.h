@@ -36,3 +36,5 @@ QStringList SplitLines(const QString& text);
 bool ReadTextLines(const QString& path, QStringList& lines);
 [[nodiscard]] bool WriteTextLines(const QString& path, const QStringList& lines,
                                   QStringView lineEnd = u"\r\n");
+// The bytes WriteTextLines writes.
+QByteArray TextLinesBytes(const QStringList& lines, QStringView lineEnd = u"\r\n");

@@ -1,7 +1,6 @@
 #include "MainFixture.h"
 
 #include "ChapterTable.h"
-#include "LuThreadTimer.h"
 #include "NoteEditor.h"
 #include "NotebookList.h"
 #include "dxDBGridLu.h"
@@ -20,9 +19,6 @@ void MainFixture::TearDown() {
 
 TFrm_Main* MainFixture::start() {
     main = std::make_unique<TFrm_Main>();
-    // The start-up delay only lets a real screen draw the window first; its tick still comes
-    // from the event loop, after show().
-    main->Tmr_AppInit->SetInterval(1);
     QSignalSpy started(main.get(), &TFrm_Main::StartupFinished);
     main->show();
     EXPECT_TRUE(started.wait(5000));

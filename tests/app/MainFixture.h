@@ -17,7 +17,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Creates the window and waits for its start-up timer (cut short).
+    // Creates and shows the window and waits for the end of its start-up.
     TFrm_Main* start();
     // Closes it as the user would (the close request runs) and frees it.
     void closeMain();

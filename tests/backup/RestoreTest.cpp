@@ -92,6 +92,35 @@ TEST_F(RestoreTest, FiveTypesOnANotebookWithChangedAddedAndDeletedNotes) {
     EXPECT_EQ(trashed(), QStringList{"Travail"});
 }
 
+TEST_F(RestoreTest, EmptyFoldersComeBack) {
+    makeNotebook("Travail", {"Chap/A"});
+    ASSERT_TRUE(QDir().mkpath(nb("Travail") + "Vide"));
+    ASSERT_TRUE(QDir().mkpath(nb("Travail") + "Chap/Sous/Fond"));
+    const QString notebookArchive = backup("Travail", "Travail_0001.hzp");
+    const QString baseArchive = backup(QString(), "Base_0001.hzp");
+    struct Case {
+        const char* what;
+        QString archive;
+        TRestoreType type;
+    };
+    const Case cases[] = {
+        {"exact notebook", notebookArchive, TRestoreType::Exact},
+        {"notebook, files replaced", notebookArchive, TRestoreType::AlwaysReplace},
+        {"exact base", baseArchive, TRestoreType::Exact},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(nb("Travail") + "Vide").removeRecursively();
+        QDir(nb("Travail") + "Chap/Sous").removeRecursively();
+        const TRestoreResult r = restore(c.archive, c.type, "Travail");
+        ASSERT_EQ(r.Status, TRestoreStatus::Done) << r.Error.toStdString();
+        EXPECT_TRUE(QFileInfo(nb("Travail") + "Vide").isDir());
+        EXPECT_TRUE(QFileInfo(nb("Travail") + "Chap/Sous/Fond").isDir());
+        EXPECT_TRUE(QFileInfo::exists(nb("Travail") + "Chap/A.rtf"));
+        EXPECT_EQ(listed("Travail"), QStringList{"Chap/A"});
+    }
+}
+
 TEST_F(RestoreTest, WhichNotebookIsShownAfterwards) {
     makeNotebook("Perso", {"Chap/Note"});
     makeNotebook("Travail", {"Chap/Note"});

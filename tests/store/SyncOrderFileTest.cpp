@@ -4,7 +4,10 @@
 #include "StoreFixture.h"
 #include "StoreLayout.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using SyncTest = StoreFixture;
@@ -140,4 +143,34 @@ TEST_F(SyncTest, HeaderOnlyOrEmptyFileAndMissingFolder) {
     EXPECT_EQ(TestHome::readFile(nb.OrderFile()), QByteArray("Book;Page;Ext\r\n"));
     EXPECT_FALSE(SyncOrderFile(TNotebookRef::Named(QStringLiteral("Absent"))).Written);
     EXPECT_FALSE(QDir(TNotebookRef::Named(QStringLiteral("Absent")).Dir).exists());
+}
+
+TEST_F(SyncTest, AnOrderFileInStepIsNotRewritten) {
+    const QDateTime old = QDateTime::fromSecsSinceEpoch(1'000'000'000);
+    struct Case {
+        const char* what;
+        QByteArray content; // the order file as found
+        bool rewritten;
+    };
+    const QList<Case> cases = {
+        {"in step", "Book;Page;Ext\r\nA;a1;.rtf\r\nB;b1;.cry\r\n", false},
+        {"other line ends", "Book;Page;Ext\nA;a1;.rtf\nB;b1;.cry\n", true},
+        {"header missing", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TNotebookRef nb = makeNotebook(QStringLiteral("Carnet"), {"A;a1;.rtf", "B;b1;.cry"});
+        put(nb, "Bks.txt", c.content);
+        QFile file(nb.OrderFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+        file.close();
+        const TSyncResult r = SyncOrderFile(nb);
+        EXPECT_TRUE(r.Written);
+        EXPECT_EQ(r.Appended + r.Dropped, c.content.isEmpty() ? 2 : 0);
+        EXPECT_EQ(QFileInfo(nb.OrderFile()).lastModified() != old, c.rewritten);
+        EXPECT_EQ(TestHome::readFile(nb.OrderFile()),
+                  QByteArray("Book;Page;Ext\r\nA;a1;.rtf\r\nB;b1;.cry\r\n"));
+        QDir(nb.Dir).removeRecursively();
+    }
 }
