@@ -8,6 +8,7 @@
 // The base: PLUMO_PROTECT_BASE names a folder holding Bases/Carnet_2000 (as written by
 // `python3 bench/gen_base.py 2000 DIR`); otherwise one is generated in a temporary folder.
 #include "AtomicFile.h"
+#include "BenchMain.h"
 #include "ChapterTable.h"
 #include "GeneratedBase.h"
 #include "MdpCode.h"
@@ -159,17 +160,6 @@ BENCHMARK(BM_BareSha256Rounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasswordCheck)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    std::unique_ptr<QTemporaryDir> generated;
-    const QString home = PlumoBench::BaseFromEnvOrGenerated("PLUMO_PROTECT_BASE", 2000, generated);
-    if (home.isEmpty()) return 1;
-    qputenv("PLUMO_HOME", QFile::encodeName(home));
-    if (!QFileInfo(TNotebookRef::Named(NotebookName).Dir).isDir()) {
-        std::fprintf(stderr, "no notebook %s in %s\n", qPrintable(NotebookName), qPrintable(home));
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return PlumoBench::RunOnBase(argc, argv, "PLUMO_PROTECT_BASE", 2000, NotebookName,
+                                 [] { return TNotebookRef::Named(NotebookName).Dir; });
 }

@@ -4,6 +4,7 @@
 //
 // The base: PLUMO_STORE_BASE names a folder holding Bases/Carnet_10000 (as written by
 // `python3 bench/gen_base.py 10000 DIR`); otherwise one is generated in a temporary folder.
+#include "BenchMain.h"
 #include "ChapterTable.h"
 #include "GeneratedBase.h"
 #include "NoteOps.h"
@@ -115,17 +116,6 @@ BENCHMARK(BM_SyncOrderFileIntact)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DropNoteAcrossChapters)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    std::unique_ptr<QTemporaryDir> generated;
-    const QString home = PlumoBench::BaseFromEnvOrGenerated("PLUMO_STORE_BASE", 10000, generated);
-    if (home.isEmpty()) return 1;
-    qputenv("PLUMO_HOME", QFile::encodeName(home));
-    if (!QFileInfo(benchNotebook().Dir).isDir()) {
-        std::fprintf(stderr, "no notebook %s in %s\n", qPrintable(NotebookName), qPrintable(home));
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return PlumoBench::RunOnBase(argc, argv, "PLUMO_STORE_BASE", 10000, NotebookName,
+                                 [] { return benchNotebook().Dir; });
 }

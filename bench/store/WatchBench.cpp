@@ -7,6 +7,7 @@
 //
 // The base: PLUMO_STORE_BASE names a folder holding Bases/Carnet_10000; otherwise one is
 // generated in a temporary folder. The grid's own redraw is not part of this measure.
+#include "BenchMain.h"
 #include "ChapterTable.h"
 #include "GeneratedBase.h"
 #include "NoteStamp.h"
@@ -130,17 +131,6 @@ BENCHMARK(BM_OutsideBurst)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRea
 BENCHMARK(BM_IdleWatch)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    std::unique_ptr<QTemporaryDir> generated;
-    const QString home = PlumoBench::BaseFromEnvOrGenerated("PLUMO_STORE_BASE", 10000, generated);
-    if (home.isEmpty()) return 1;
-    qputenv("PLUMO_HOME", QFile::encodeName(home));
-    if (!QFileInfo(TNotebookRef::Named(NotebookName).Dir).isDir()) {
-        std::fprintf(stderr, "no notebook %s in %s\n", qPrintable(NotebookName), qPrintable(home));
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return PlumoBench::RunOnBase(argc, argv, "PLUMO_STORE_BASE", 10000, NotebookName,
+                                 [] { return TNotebookRef::Named(NotebookName).Dir; });
 }
