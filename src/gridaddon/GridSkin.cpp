@@ -24,23 +24,25 @@ QColor SkinThemeColor(QWidget* window) {
 void ApplyGridSkin(TdxDBGridLu* grid, const QColor& theme) {
     grid->GroupNodeColor = theme;
     grid->RowFooterColor = theme;
-    grid->SetFooterRowCellColor(BlendColor(theme, White, 3, 8));
     grid->HighlightColor = BlendColor(Grey, theme, 5, 8);
     grid->HideSelectionColor = grid->HighlightColor;
+    QColor footerCell = BlendColor(theme, White, 3, 8);
     if (Skinned()) {
         grid->ensurePolished();
         grid->Color = grid->palette().color(QPalette::Base);
         grid->TextColor = grid->palette().color(QPalette::Text);
         grid->HighlightTextColor = ReadableTextOn(grid->HighlightColor);
-        // A light alternate line chosen for the built-in look would hide a dark skin's text.
+        // Light shades chosen for the built-in look would hide a dark skin's text.
         QColor& biline = grid->LuAddOn.Advanced.BilineColor;
         if (ContrastRatio(biline, grid->TextColor) < Readable)
             biline = ContrastRatio(theme, grid->TextColor) >= Readable ? theme : grid->Color;
+        if (ContrastRatio(footerCell, grid->TextColor) < Readable) footerCell = grid->Color;
     } else {
         grid->Color = LuColors::Window;
         grid->TextColor = LuColors::Navy;
         grid->HighlightTextColor = LuColors::Navy;
     }
     grid->HideSelectionTextColor = grid->HighlightTextColor;
+    grid->SetFooterRowCellColor(footerCell);
     grid->viewport()->update();
 }
