@@ -206,7 +206,9 @@ inline constexpr char16_t HelpNoteArea[] =
     u"Le bloc-notes du manuel d'utilisation est créé à la première installation ; il peut "
     u"être installé de nouveau depuis le menu \"A Propos\".\n\n"
     u"L'option \"Plumo toujours au 1er plan de l'écran\" (Ctrl + T) n'est pas conservée "
-    u"d'une session à l'autre.";
+    u"d'une session à l'autre.\n\n"
+    u"\"Changer le skin d'affichage du programme\" (menu \"Paramétrage\") habille toutes les "
+    u"fenêtres de l'un des skins du dossier AppSkins, essayé d'abord dans sa fenêtre de choix.";
 inline constexpr char16_t HelpCtrlSave[] =
     u"[B]Enregistrement de la note[]\n\n"
     u"Les notes sont enregistrées automatiquement dès que vous quittez la note, changez "

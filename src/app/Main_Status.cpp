@@ -2,6 +2,7 @@
 #include "App_Texts.h"
 #include "ColorUtils.h"
 #include "Dialogs.h"
+#include "GridSkin.h"
 #include "Help_Frm.h"
 #include "LuThreadTimer.h"
 #include "LuToolBox.h"
@@ -28,7 +29,6 @@ namespace T = AppTexts;
 
 namespace {
 const QColor Grey(128, 128, 128);
-const QColor White(255, 255, 255);
 
 void PaintBackground(QWidget* w, const QImage& picture) {
     if (!w || picture.isNull()) return;
@@ -199,34 +199,17 @@ void TFrm_Main::App_MainDeactivate() {
 
 void TFrm_Main::Skn_MainAfterSkinForm() {
     if (!ToolBox) return;
-    // The skin's window colour; without a skin, the system's button face.
     const bool skinned = !qApp->styleSheet().isEmpty();
-    ensurePolished();
-    ToolBox->ThemeColor = skinned ? palette().color(QPalette::Window)
-                                  : QApplication::palette().color(QPalette::Button);
+    ToolBox->ThemeColor = SkinThemeColor(this);
     const QColor theme = ToolBox->ThemeColor;
     ToolBox->DrawThemePictures();
     Pan_Bk->SetF_ButtonColor1(theme);
     Pan_Bk->SetF_ButtonColor2(BlendColor(theme, Grey, 2, 8));
     Pan_List->SetF_ButtonColor1(theme);
     Pan_List->SetF_ButtonColor2(BlendColor(theme, Grey, 3, 8));
-    for (TdxDBGridLu* grid : {Dbg_Bk, Dbg_LB}) {
-        grid->GroupNodeColor = theme;
-        grid->RowFooterColor = theme;
-        grid->SetFooterRowCellColor(BlendColor(theme, White, 3, 8));
-        grid->HighlightColor = BlendColor(Grey, theme, 5, 8);
-        grid->HideSelectionColor = grid->HighlightColor;
-        // The cells take the skin's list colours, so that a dark skin stays readable.
-        if (skinned) {
-            grid->ensurePolished(); // a grid not shown yet has not read the skin
-            grid->Color = grid->palette().color(QPalette::Base);
-            grid->TextColor = grid->palette().color(QPalette::Text);
-            grid->HighlightTextColor = ReadableTextOn(grid->HighlightColor);
-            grid->HideSelectionTextColor = grid->HighlightTextColor;
-        }
-        grid->viewport()->update();
-    }
     Dbg_LB->LuAddOn.Advanced.BilineColor = theme;
+    for (TdxDBGridLu* grid : {Dbg_Bk, Dbg_LB})
+        ApplyGridSkin(grid, theme);
     for (QWidget* bar : {static_cast<QWidget*>(Main), static_cast<QWidget*>(Mnu_bk),
                          static_cast<QWidget*>(Mnu_Pg), static_cast<QWidget*>(Tb_Rtf)})
         PaintBackground(bar, ToolBox->ThemePicture);

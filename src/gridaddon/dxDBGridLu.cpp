@@ -1,6 +1,7 @@
 #include "dxDBGridLu.h"
 
 #include "GridPainters.h"
+#include "GridSkin.h"
 #include "ProgramFolders.h"
 
 #include <QDir>
@@ -125,6 +126,8 @@ void TdxDBGridLu::Loaded() {
 
 void TdxDBGridLu::showEvent(QShowEvent* event) {
     Loaded();
+    // Every list, the dialogs' too, is drawn in the colours of the skin in use.
+    ApplyGridSkin(this, SkinThemeColor(window()));
     QTreeView::showEvent(event);
 }
 

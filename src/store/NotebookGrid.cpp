@@ -1,5 +1,6 @@
 #include "NotebookGrid.h"
 
+#include "ColorUtils.h"
 #include "GridOptions.h"
 #include "NotebookList.h"
 #include "dxDBGridLu.h"
@@ -23,7 +24,9 @@ void SetupNotebookGrid(TdxDBGridLu* grid, TLuMemTable* table, const QString& nam
     grid->OnCustomDrawCell = [](TdxDBGridLu* g, TLuNode node, int, TLuCellStyle& style) {
         if (g->GetNodeValue(node, LbProtBook).toInt() == 1) {
             style.Font.setUnderline(true);
-            style.TextColor = ColorFromTColor(4210816);
+            // The mark's colour only where it reads: a dark skin keeps its own text colour.
+            const QColor mark = ColorFromTColor(4210816);
+            if (ContrastRatio(mark, style.Background) >= 4.5) style.TextColor = mark;
         }
     };
     grid->SetDataSet(table);

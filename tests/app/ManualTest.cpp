@@ -13,6 +13,7 @@
 #include "OrderFile.h"
 #include "Rtf.h"
 #include "SizePanelLu.h"
+#include "Skins.h"
 #include "ToolboxUi_Texts.h"
 #include "UserManual.h"
 #include "dxDBGridLu.h"
@@ -22,6 +23,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QSet>
 #include <QTest>
@@ -314,4 +316,27 @@ TEST_F(ManualTest, PictureAndImportNotesNameTheCommandsAsTheWindowShowsThem) {
     for (const QString& button : text(ImportTexts::ImportButtons).split(u','))
         if (!doc.toPlainText().contains(button)) missing << import + QStringLiteral(": ") + button;
     EXPECT_EQ(missing, QStringList());
+}
+
+TEST_F(ManualTest, SettingsNoteAndHelpNameTheSkinCommandAndEveryShippedSkin) {
+    ASSERT_TRUE(InstallManual());
+    QTextDocument doc;
+    ASSERT_TRUE(
+        ReadNoteFile(doc, manualFile(QStringLiteral("12 Paramétrage/Le menu Paramétrage.rtf"))));
+    const QString note = doc.toPlainText();
+    QStringList wanted = {QString::fromUtf16(AppTexts::ChangeSkin),
+                          QString::fromUtf16(ToolboxUiTexts::SkinCaption).trimmed(),
+                          QString::fromUtf16(ToolboxUiTexts::SkinOk),
+                          QString::fromUtf16(ToolboxUiTexts::SkinCancel),
+                          QString::fromUtf16(ToolboxUiTexts::SkinPreview)};
+    const QStringList skins = ListSkins(QStringLiteral(PLUMO_SKINS_DIR));
+    ASSERT_EQ(skins.size(), 5);
+    for (const QString& skin : skins)
+        wanted << QFileInfo(skin).fileName();
+    QStringList missing;
+    for (const QString& w : wanted)
+        if (!note.contains(w)) missing << w;
+    EXPECT_EQ(missing, QStringList());
+    EXPECT_TRUE(QString::fromUtf16(AppTexts::HelpNoteArea)
+                    .contains(QString::fromUtf16(AppTexts::ChangeSkin)));
 }

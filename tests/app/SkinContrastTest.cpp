@@ -2,9 +2,13 @@
 // offscreen in each skin, and the text of the key widgets is measured against its
 // background (at least 4.5:1).
 #include "About_Frm.h"
+#include "AppBase.h"
 #include "ColorUtils.h"
+#include "GesBook_Frm.h"
 #include "MainFixture.h"
 #include "MainStatusBar.h"
+#include "NotebookHost.h"
+#include "NotebookList.h"
 #include "OpenSkin_Frm.h"
 #include "PanelLu.h"
 #include "Settings.h"
@@ -24,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 
 using namespace Qt::StringLiterals;
@@ -60,6 +65,26 @@ QRect WholeOf(QWidget* w) {
     return w->rect();
 }
 
+// The notebook management dialog only needs to list the notebooks here.
+class TListingHost : public TNotebookHost {
+public:
+    QString OpenNotebookName() const override { return QStringLiteral("Alpha"); }
+    bool PasswordDefined() const override { return false; }
+    bool Authorise(TMdpAction, const TMdpContext&, const TMdpAsk&) override { return false; }
+    void NotebookProtectionSwitched(bool, bool) override {}
+    bool ReleaseOpenNotebook() override { return false; }
+    void NotebookListChanged(const QString&) override {}
+    void OpenNotebookRenamed(const TNotebookResult&) override {}
+    void NotebookRemoved(const QString&) override {}
+    void ReopenNotebook() override {}
+};
+
+// A whole row of a list grid, over its viewport.
+QRect GridRow(TdxDBGridLu* grid, const QModelIndex& index) {
+    const QRect r = grid->visualRect(index);
+    return QRect(0, r.top(), grid->viewport()->width(), r.height());
+}
+
 class SkinContrastTest : public MainFixture, public ::testing::WithParamInterface<QString> {
 protected:
     void TearDown() override {
@@ -75,6 +100,9 @@ TEST_P(SkinContrastTest, TextIsReadableInTheMainWindowAndTheChooser) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(PLUMO_SKINS_DIR "/") + GetParam(), skin));
     ASSERT_TRUE(IniWriteString(u"Application"_s, u"SkinFile"_s, skin));
     makeTwoNoteAlpha();
+    MakeNotebook(home, u"Beta"_s, {{"B", "Trois", "texte trois"}});
+    MakeNotebook(home, u"Gamma"_s, {{"G", "Quatre", "texte quatre"}});
+    MakeNotebook(home, u"Secret"_s, {{"S", "Cinq", "texte cinq", ".cry"}}, true);
     start();
     ASSERT_FALSE(qApp->styleSheet().isEmpty());
     main->resize(900, 560);
@@ -94,14 +122,14 @@ TEST_P(SkinContrastTest, TextIsReadableInTheMainWindowAndTheChooser) {
     // The chapter row (a group row, one band over the width), then the focused note row.
     const QModelIndex note = main->Dbg_Bk->currentIndex();
     const auto rowRect = [this, note](const QModelIndex& index) {
-        const QRect r = main->Dbg_Bk->visualRect(index.siblingAtColumn(note.column()));
-        return QRect(0, r.top(), main->Dbg_Bk->viewport()->width(), r.height());
+        return GridRow(main->Dbg_Bk, index.siblingAtColumn(note.column()));
     };
     samples << Sample(u"chapter row"_s, main->Dbg_Bk->viewport(),
                       rowRect(main->Dbg_Bk->indexAbove(note)));
     samples << Sample(u"focused note row"_s, main->Dbg_Bk->viewport(), rowRect(note));
-    samples << Sample(u"note row"_s, main->Dbg_Bk->viewport(),
-                      rowRect(main->Dbg_Bk->indexBelow(note)));
+    const TSample noteRow =
+        Sample(u"note row"_s, main->Dbg_Bk->viewport(), rowRect(main->Dbg_Bk->indexBelow(note)));
+    samples << noteRow;
     main->Dbg_Bk->clearFocus();
     samples << Sample(u"status bar date"_s, main->Stb_1, main->Stb_1->PanelRect(0));
     for (TLuSizePanel* panel : {main->Pan_Bk, main->Pan_List})
@@ -136,6 +164,30 @@ TEST_P(SkinContrastTest, TextIsReadableInTheMainWindowAndTheChooser) {
     about.adjustSize();
     about.ensurePolished();
     samples << Sample(u"About link"_s, &about, about.Lab_Site->geometry());
+
+    // A dialog's list: the notebook management, its focused row, a plain row, an alternate
+    // row and a protected notebook's row.
+    TListingHost host;
+    TFrm_GesBook manager(main.get(), host);
+    manager.resize(520, 360);
+    manager.show();
+    TdxDBGridLu* list = manager.Dbg_LG;
+    QTRY_VERIFY(list->visualRect(list->currentIndex()).height() > 0);
+    const auto listRow = [list](const QString& name) {
+        const int column = list->GridModel()->ColumnOfField(LbKurBook);
+        for (QModelIndex i = list->model()->index(0, column); i.isValid(); i = list->indexBelow(i))
+            if (list->GetNodeValue(list->GridModel()->NodeOf(i), LbKurBook).toString() == name)
+                return GridRow(list, i);
+        return QRect();
+    };
+    ASSERT_TRUE(manager.Locate(u"Gamma"_s));
+    for (const QString& name : {u"Alpha"_s, u"Beta"_s, u"Gamma"_s, u"Secret"_s})
+        samples << Sample(u"notebook manager row "_s + name, list->viewport(), listRow(name));
+    // Its plain rows look like the main window's: the skin's list colour, not a fixed white.
+    EXPECT_EQ(Sample({}, list->viewport(), listRow(u"Beta"_s)).background.name(),
+              noteRow.background.name())
+        << GetParam().toStdString();
+    manager.hide();
 
     for (const TSample& s : samples) {
         EXPECT_GE(ContrastRatio(s.ink, s.background), 4.5)
