@@ -134,8 +134,17 @@ bool ChooseSkin(QWidget* owner, const QString& skinsDir, QString& skinFile) {
         accepted = dialog.exec() == QDialog::Accepted;
     }
     if (accepted) {
-        skinFile = dialog.SelectedSkin();
-        CheckSettingsWritten(owner, StoreSkinFile(skinFile));
+        // A skin that cannot be applied is never stored: the next start would refuse it again.
+        QString sheet;
+        const TSkinError error = ReadSkin(dialog.SelectedSkin(), sheet);
+        if (error != TSkinError::None) {
+            MessageDlgLu(owner, SkinErrorMessage(dialog.SelectedSkin(), error), dkWarning, mbOK,
+                         mrOk);
+            accepted = false;
+        } else {
+            skinFile = dialog.SelectedSkin();
+            CheckSettingsWritten(owner, StoreSkinFile(skinFile));
+        }
     }
     if (owner) BringToFrontByHandle(owner);
     return accepted;

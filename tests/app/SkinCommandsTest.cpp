@@ -147,6 +147,9 @@ TEST_F(SkinTest, ChoosingADamagedSkinKeepsTheLookAndSaysWhy) {
     EXPECT_TRUE(shown[1].Text.contains(u"endommagé"_s));
     EXPECT_EQ(qApp->styleSheet(), look);
     EXPECT_EQ(TLuToolBox::Instance()->ThemeColor, theme);
+    // Not stored either: the next start keeps the skin in use.
+    EXPECT_NE(TLuToolBox::Instance()->SkinFile, skinsDir() + u"Casse.skn"_s);
+    EXPECT_FALSE(StoredSkinFile(skinsDir()).endsWith(u"Casse.skn"_s));
 }
 
 TEST_F(SkinTest, AnUnusableSkinLeavesTheBuiltInLookAndSaysSoOnce) {
