@@ -1,5 +1,6 @@
 // Every dialog and desk tool can be used without a mouse: it opens with the keyboard on a
 // sensible control, Tab reaches each enabled control, Escape closes it.
+#include "About_Frm.h"
 #include "AppBase.h"
 #include "Backup_Frm.h"
 #include "Calc_Frm.h"
@@ -7,20 +8,27 @@
 #include "CreaBase_Frm.h"
 #include "CtrlMdp_Frm.h"
 #include "DefBook_Frm.h"
+#include "Desarch_Frm.h"
+#include "Dialogs.h"
 #include "DirectoryDlg_Frm.h"
 #include "GesMdp_Frm.h"
 #include "GesPPhis_Frm.h"
+#include "MainFixture.h"
 #include "MdpCode.h"
 #include "MdpScope.h"
 #include "NewBk_Frm.h"
 #include "NewDir_Frm.h"
 #include "NoteFind_Frm.h"
+#include "OpenImg_Frm.h"
+#include "OpenImgio.h"
+#include "OpenSkin_Frm.h"
 #include "Postit_Frm.h"
 #include "PrintNote_Frm.h"
 #include "Rech_Frm.h"
 #include "Restore_Frm.h"
 #include "SavePP_Frm.h"
 #include "Skins.h"
+#include "WhatDo_Frm.h"
 #include "ZipArchive.h"
 
 #include <QAbstractButton>
@@ -88,8 +96,9 @@ TKeyWalk Walk(QWidget* window, const QString& expectedFirst) {
     TKeyWalk walk;
     if (!QTest::qWaitForWindowActive(window)) return walk;
     // A window that fills itself after showing moves the focus then.
-    (void)QTest::qWaitFor([&] { return NameOf(QApplication::focusWidget()) == expectedFirst; },
-                          1000);
+    if (!expectedFirst.isEmpty())
+        (void)QTest::qWaitFor([&] { return NameOf(QApplication::focusWidget()) == expectedFirst; },
+                              1000);
     QWidget* first = QApplication::focusWidget();
     walk.First = NameOf(first);
     QStringList missed = InputsOf(window);
@@ -294,6 +303,60 @@ const QList<TCase>& Cases() {
                  dialog.exec();
              });
          }},
+        {"TFrm_Desarch", "Dbg_R",
+         [](const TestHome& home, const QString& first) {
+             const QString archive = ArchiveOf(home);
+             return WalkModal(first, [&] {
+                 QString path;
+                 ChooseArchive(nullptr, {archive}, path);
+             });
+         }},
+        {"TFrm_About", "Nbt_Ok",
+         [](const TestHome&, const QString& first) {
+             return WalkModal(first, [] {
+                 TFrm_About dialog(nullptr);
+                 dialog.exec();
+             });
+         }},
+        {"TFrm_WhatDo", "Nbt_Rename",
+         [](const TestHome& home, const QString& first) {
+             return WalkModal(first, [&] {
+                 TFrm_WhatDo dialog(nullptr, home.root() + QStringLiteral("/a.txt"), false,
+                                    QStringLiteral("Copie"));
+                 dialog.exec();
+             });
+         }},
+        {"TDlgOpenSkin", "Lbx_Skin",
+         [](const TestHome&, const QString& first) {
+             return WalkModal(first, [] {
+                 QString skin = QStringLiteral(PLUMO_SKINS_DIR "/Aqua.skn");
+                 ChooseSkin(nullptr, QStringLiteral(PLUMO_SKINS_DIR), skin);
+             });
+         }},
+        {"TDlgOpenImg", "Chp_Predef",
+         [](const TestHome&, const QString& first) {
+             return WalkModal(first, [] {
+                 TOpenImgio io;
+                 TDlgOpenImg dialog(nullptr, io);
+                 dialog.exec();
+             });
+         }},
+        // A message opens on its hidden default button: Enter answers, no button is framed
+        // until Tab moves on.
+        {"DLGMESS", "Bidon",
+         [](const TestHome&, const QString& first) {
+             return WalkModal(first, [] {
+                 MessageDlgLu(nullptr, QStringLiteral("Continuer ?"), dkConfirmation,
+                              mbYes | mbNo | mbCancel, mrNo);
+             });
+         }},
+        {"DLGCHOICE", "Btn1",
+         [](const TestHome&, const QString& first) {
+             return WalkModal(first, [] {
+                 ChoiceDlg(nullptr, QStringLiteral("Que faire ?"), dkConfirmation,
+                           QStringLiteral("Un,Deux,Trois"), 1);
+             });
+         }},
         {"TFrm_Calc", "Frm_Calc",
          [](const TestHome&, const QString& first) { return WalkTool<TFrm_Calc>(first); }},
         {"TFrm_Clip", "Chp_Items",
@@ -367,4 +430,18 @@ TEST(KeyboardAccessTest, EverySkinMarksTheFocusedControl) {
             EXPECT_NE(control->grab().toImage(), without);
         }
     }
+}
+
+namespace {
+class MainKeyboardTest : public MainFixture {};
+} // namespace
+
+// Tab reaches each enabled control of the main window; Ctrl+Tab leaves the note, which keeps
+// Tab for its text.
+TEST_F(MainKeyboardTest, TabReachesEveryControlOfTheMainWindow) {
+    makeTwoNoteAlpha();
+    start();
+    main->activateWindow();
+    const TKeyWalk walk = Walk(main.get(), QString());
+    EXPECT_TRUE(walk.Missed.isEmpty()) << walk.Missed.join(u' ').toStdString();
 }
