@@ -337,4 +337,7 @@ inline constexpr char16_t ConflictNotKept[] =
 inline constexpr char MessageOpenNotebook[] = "notebook?";
 // The change of skin (menu "Paramétrage").
 inline constexpr char16_t ChangeSkin[] = u"Changer le skin d'affichage du programme";
+// The single-instance channel's hand-over of a backup archive: the word, a space, the
+// archive's percent-encoded path.
+inline constexpr char MessageRestore[] = "restore";
 } // namespace AppTexts

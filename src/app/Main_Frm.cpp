@@ -273,6 +273,8 @@ void TFrm_Main::SetInstanceServer(TInstanceServer* server) {
     if (server) {
         connect(server, &TInstanceServer::ActivateRequested, this,
                 &TFrm_Main::ActivateFromOtherInstance);
+        connect(server, &TInstanceServer::RestoreRequested, this, &TFrm_Main::OfferHandedArchive,
+                Qt::QueuedConnection);
         // plumo-cli asks before changing a notebook (it does not change the one open here).
         server->OpenNotebook = [window = QPointer<TFrm_Main>(this)] {
             return window && !window->OrderFile.isEmpty() ? window->NotebookDir : QString();

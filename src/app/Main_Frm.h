@@ -585,6 +585,10 @@ public:
     // A backup archive opened with the program (a double click on a .hzp file): the restore
     // dialog, on that archive alone.
     void OfferRestoreOf(const QString& archive);
+    // --- Hand-over from a later start (Main_HandOver.cpp) ------------------------------------
+    // An archive a later start was given: the window comes forward and offers it for restore
+    // as soon as it is free (started, not busy, no dialog open).
+    void OfferHandedArchive(const QString& archive);
     // --- Skins (Main_Skin.cpp) ---------------------------------------------------------------
     QAction* dxBarButton1 = nullptr;
     void createSkinCommands();

@@ -3,6 +3,7 @@
 #include "App_Texts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -20,16 +21,28 @@ QString InstanceServerName() {
 #endif
 }
 
-bool ActivateRunningInstance(int timeoutMs) {
+namespace {
+// Sends one line that asks for no answer.
+bool SendLine(const QByteArray& line, int timeoutMs) {
     QLocalSocket socket;
     socket.connectToServer(InstanceServerName());
     if (!socket.waitForConnected(timeoutMs)) return false;
-    socket.write(AppTexts::MessageActivate);
-    socket.write("\n");
+    socket.write(line + '\n');
     const bool sent = socket.waitForBytesWritten(timeoutMs);
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(timeoutMs);
     return sent;
+}
+} // namespace
+
+bool ActivateRunningInstance(int timeoutMs) {
+    return SendLine(AppTexts::MessageActivate, timeoutMs);
+}
+
+bool HandArchiveToRunningInstance(const QString& archive, int timeoutMs) {
+    // Percent-encoded: a file name may hold a line break, which would cut the message.
+    const QByteArray path = QFileInfo(archive).absoluteFilePath().toUtf8().toPercentEncoding();
+    return SendLine(QByteArray(AppTexts::MessageRestore) + ' ' + path, timeoutMs);
 }
 
 QString RunningInstanceNotebook(int timeoutMs) {
@@ -81,6 +94,10 @@ void TInstanceServer::accept() {
                 if (line == AppTexts::MessageActivate) emit ActivateRequested();
                 if (line == AppTexts::MessageOpenNotebook)
                     socket->write((OpenNotebook ? OpenNotebook() : QString()).toUtf8() + '\n');
+                const QByteArray restore = QByteArray(AppTexts::MessageRestore) + ' ';
+                if (line.startsWith(restore))
+                    emit RestoreRequested(QString::fromUtf8(
+                        QByteArray::fromPercentEncoding(line.mid(restore.size()))));
             }
         };
         connect(socket, &QLocalSocket::readyRead, this, readLines);

@@ -15,6 +15,11 @@ QString InstanceServerName();
 // Asks a running instance to come forward; true when one took the message.
 bool ActivateRunningInstance(int timeoutMs = 1000);
 
+// Hands a backup archive to a running instance, which comes forward and offers it for
+// restore; true when one took the message. The path is made absolute here: the running
+// instance has its own working folder.
+bool HandArchiveToRunningInstance(const QString& archive, int timeoutMs = 1000);
+
 // The folder of the notebook open in the running instance's window; empty when none is open
 // or no instance answers within the time.
 QString RunningInstanceNotebook(int timeoutMs = 1000);
@@ -36,6 +41,8 @@ public:
 signals:
     // A later start asked this instance to come forward.
     void ActivateRequested();
+    // A later start was given this backup archive (an absolute path).
+    void RestoreRequested(const QString& archive);
 
 private:
     QLocalServer* server_;

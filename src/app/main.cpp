@@ -41,10 +41,19 @@ int main(int argc, char** argv) {
     // during the start is handled once the window runs.
     TTerminationWatch termination;
 
+    // A backup archive given on the command line (the desktop's "open with") is offered for
+    // restore, by the running instance when there is one.
+    QString archive;
+    for (const QString& arg : QCoreApplication::arguments().mid(1))
+        if (arg.endsWith(QStringLiteral(".hzp"), Qt::CaseInsensitive)) {
+            archive = arg;
+            break;
+        }
+
     // One instance per user unless the flag file allows several.
     TInstanceServer server;
     if (!MultiInstanceAllowed()) {
-        if (ActivateRunningInstance()) {
+        if (archive.isEmpty() ? ActivateRunningInstance() : HandArchiveToRunningInstance(archive)) {
             QApplication::restoreOverrideCursor();
             return 0;
         }
@@ -61,16 +70,10 @@ int main(int argc, char** argv) {
         QApplication::restoreOverrideCursor();
         window->SetInstanceServer(&server);
         window->show();
-        // A backup archive given on the command line (the desktop's "open with") is offered
-        // for restore once the window runs.
-        const QStringList args = QCoreApplication::arguments().mid(1);
-        for (const QString& arg : args) {
-            if (!arg.endsWith(QStringLiteral(".hzp"), Qt::CaseInsensitive)) continue;
+        if (!archive.isEmpty())
             QObject::connect(
                 window.get(), &TFrm_Main::StartupFinished, window.get(),
-                [&window, arg] { window->OfferRestoreOf(arg); }, Qt::QueuedConnection);
-            break;
-        }
+                [&window, archive] { window->OfferRestoreOf(archive); }, Qt::QueuedConnection);
         QObject::connect(&termination, &TTerminationWatch::TerminationRequested, window.get(),
                          [&window] {
                              window->EndSession();

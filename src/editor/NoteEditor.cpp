@@ -217,6 +217,15 @@ void TNoteEditor::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TNoteEditor::keyPressEvent(QKeyEvent* e) {
+    // Tab belongs to the text: Ctrl+Tab and Ctrl+Shift+Tab take the keyboard out of the note.
+    if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) &&
+        (e->modifiers() & Qt::ControlModifier)) {
+        // QTextEdit refuses to pass the focus on while it takes Tab itself.
+        QWidget::focusNextPrevChild(e->key() == Qt::Key_Tab &&
+                                    !(e->modifiers() & Qt::ShiftModifier));
+        e->accept();
+        return;
+    }
     QTextEdit::keyPressEvent(e);
     if (e->key() == Qt::Key_Control)
         updatePointer(viewport()->mapFromGlobal(QCursor::pos()), e->modifiers());

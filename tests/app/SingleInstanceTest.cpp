@@ -85,3 +85,35 @@ TEST(SingleInstanceTest, OnlyALiveInstanceHoldsTheName) {
     EXPECT_TRUE(ActivateRunningInstance(1000));
     EXPECT_TRUE(activated.wait(2000));
 }
+
+TEST(SingleInstanceTest, SecondStartHandsItsArchiveOverAndEnds) {
+    TestHome home;
+    TwoStarts starts;
+    QSignalSpy restore(&starts.running, &TInstanceServer::RestoreRequested);
+    // Given as a file manager might: relative to the second start's own working folder.
+    starts.second.setWorkingDirectory(home.root());
+    starts.second.setArguments({QStringLiteral("Sauvegardes/Alpha_0003.hzp")});
+    ASSERT_TRUE(starts.start());
+    ASSERT_TRUE(restore.wait(10000));
+    EXPECT_EQ(restore.first().first().toString(),
+              home.root() + QStringLiteral("/Sauvegardes/Alpha_0003.hzp"));
+    EXPECT_TRUE(starts.second.waitForFinished(10000));
+    EXPECT_EQ(starts.second.exitCode(), 0);
+    EXPECT_EQ(starts.activated.count(), 0);
+}
+
+TEST(SingleInstanceTest, ArchiveNamesCrossTheChannelWhole) {
+    TestHome home;
+    TInstanceServer running;
+    ASSERT_TRUE(running.Listen());
+    QSignalSpy restore(&running, &TInstanceServer::RestoreRequested);
+    for (const QString& name :
+         {QStringLiteral("/tmp/Été 2024/Bloc à 100% (copie).hzp"),
+          QStringLiteral("/tmp/deux\nlignes.hzp"), QStringLiteral("/tmp/ restore notebook?.HZP")}) {
+        SCOPED_TRACE(name.toStdString());
+        restore.clear();
+        ASSERT_TRUE(HandArchiveToRunningInstance(name));
+        ASSERT_TRUE(restore.wait(2000));
+        EXPECT_EQ(restore.first().first().toString(), name);
+    }
+}
