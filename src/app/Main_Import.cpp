@@ -158,7 +158,14 @@ void TFrm_Main::Dxb_AddTextClick() {
     if (file.isEmpty()) return;
     const auto clear = qScopeGuard([this] { Chp_Work->clear(); });
     Chp_Work->clear();
-    (void)Chp_Work->ReadNote(file); // a file that cannot be read brings nothing
+    QString error;
+    if (!Chp_Work->ReadNote(file, &error)) {
+        MessageDlgLu(
+            this,
+            FormatParams(Text(T::TextUnread), QVariantList{QFileInfo(file).fileName(), error}),
+            dkWarning, mbOK, mrOk);
+        return;
+    }
     CheckSettingsWritten(this,
                          IniWriteString(TextSection, TextKey, QFileInfo(file).absolutePath()));
     const int choice =

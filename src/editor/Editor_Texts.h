@@ -108,4 +108,11 @@ inline constexpr char16_t PrintInterruptedNoPdf[] =
     u"Impression interrompue.\nAucune note n'a été imprimée : aucun fichier PDF n'a été écrit.";
 inline constexpr char16_t PrintInterrupted[] =
     u"Impression interrompue.\nLes §0 premières notes ont été imprimées.";
+
+// Why a file could not be read, after its name in a message.
+inline constexpr char16_t ReadNoFile[] = u"ce fichier n'existe pas (ou plus).";
+inline constexpr char16_t ReadDeadLink[] = u"ce lien ne mène à aucun fichier.";
+inline constexpr char16_t ReadFolder[] = u"c'est un dossier, pas un fichier.";
+inline constexpr char16_t ReadDenied[] = u"l'accès à ce fichier est refusé.";
+inline constexpr char16_t ReadFailed[] = u"la lecture a échoué (§0).";
 } // namespace EditorTexts

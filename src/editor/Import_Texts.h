@@ -16,4 +16,7 @@ inline constexpr char16_t ImportButtons[] = u"Remplacer,Ajouter,Abandonner";
 // A picture file that cannot be read (§0: its name, §1: the reader's reason).
 inline constexpr char16_t PictureUnread[] =
     u"L'image \" §0 \" n'a pas pu être lue :\n§1\n\nLa note n'a pas été modifiée.";
+// A text file that cannot be read (§0: its name, §1: why).
+inline constexpr char16_t TextUnread[] =
+    u"Le fichier \" §0 \" n'a pas pu être lu :\n§1\n\nLa note n'a pas été modifiée.";
 } // namespace ImportTexts

@@ -2,6 +2,7 @@
 
 #include "Editor_Texts.h"
 #include "NoteFile.h"
+#include "NotePicture.h"
 #include "TextUtils.h"
 #include "WebAddress.h"
 
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QHelpEvent>
+#include <QMimeData>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSyntaxHighlighter>
@@ -85,7 +87,7 @@ void TNoteEditor::ClearNote(const QFont& windowFont) {
     document()->setModified(false);
 }
 
-bool TNoteEditor::ReadNote(const QString& file) {
+bool TNoteEditor::ReadNote(const QString& file, QString* error) {
     // Read apart, then shown at once: the editor lays out the first screen of a new document
     // and the rest in the background, where it would lay out all of a document filled in
     // place. The links are found while reading, before anything is laid out.
@@ -94,7 +96,7 @@ bool TNoteEditor::ReadNote(const QString& file) {
     doc->setDefaultFont(previous->defaultFont());
     QPointer<QSyntaxHighlighter> shownLinks = highlighter_;
     if (autoUrlDetect_) highlightLinks(doc);
-    if (!ReadNoteFile(*doc, file)) {
+    if (!ReadNoteFile(*doc, file, error)) {
         delete doc;
         highlighter_ = shownLinks;
         return false;
@@ -229,6 +231,24 @@ void TNoteEditor::keyPressEvent(QKeyEvent* e) {
     QTextEdit::keyPressEvent(e);
     if (e->key() == Qt::Key_Control)
         updatePointer(viewport()->mapFromGlobal(QCursor::pos()), e->modifiers());
+}
+
+bool TNoteEditor::canInsertFromMimeData(const QMimeData* source) const {
+    return HoldsNotePicture(*source) || QTextEdit::canInsertFromMimeData(source);
+}
+
+void TNoteEditor::insertFromMimeData(const QMimeData* source) {
+    if (!HoldsNotePicture(*source)) {
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
+    if (isReadOnly()) return;
+    const QImage picture = NotePictureFromMime(*source);
+    if (picture.isNull()) return;
+    QTextCursor cursor = textCursor();
+    InsertPicture(cursor, picture);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void TNoteEditor::keyReleaseEvent(QKeyEvent* e) {

@@ -16,7 +16,8 @@
 // Tabs are typed into the text, the selection stays visible when the editor loses the
 // focus, there is no border and only a vertical scroll bar. Web addresses in the text are
 // shown as links (without changing the note) and open with Ctrl + click; the mouse pointer
-// turns to a hand over them while Ctrl is held.
+// turns to a hand over them while Ctrl is held. A picture pasted or dropped is inserted at
+// the size of the picture command (NotePicture.h).
 #include "EditorCaretState.h"
 
 #include <QPointer>
@@ -38,11 +39,12 @@ public:
     void ClearNote(const QFont& windowFont);
 
     // Reads a note file (ReadNoteFile, NoteFile.h) with the caret at the start, unmodified.
-    // False when the file cannot be read: the editor keeps what it held. The note comes in a
+    // False when the file cannot be read: the editor keeps what it held and Error, when
+    // given, says why in French. The note comes in a
     // new document (much faster to show): never keep document() across this call, and
     // follow the editor's signals rather than the document's (ModifiedChanged).
     // An empty note takes the typing attributes of the last ClearNote.
-    bool ReadNote(const QString& file);
+    bool ReadNote(const QString& file, QString* error = nullptr);
     // Writes the note in its form (WriteNoteFile); the modified flag is cleared on success
     // only, so a failed write is tried again by the next save.
     bool WriteNote(const QString& file, bool notebookProtected);
@@ -78,6 +80,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    // A picture pasted or dropped (NotePictureFromMime) goes in as the picture command puts
+    // one; anything else as the editor takes it.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     bool autoUrlDetect_ = false;

@@ -1,8 +1,10 @@
 #include "NoteFile.h"
 
 #include "CryCodec.h"
+#include "Editor_Texts.h"
 #include "Rtf.h"
 #include "TextCodec.h"
+#include "TextUtils.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,11 +12,26 @@
 
 namespace {
 
-bool readBytes(const QString& file, QByteArray& bytes) {
+// Why File could not be read, in French; SystemText is the system's own reason.
+QString readFailure(const QString& file, const QString& systemText) {
+    namespace E = EditorTexts;
+    const QFileInfo info(file);
+    const char16_t* reason = info.isDir()                         ? E::ReadFolder
+                             : !info.exists() && info.isSymLink() ? E::ReadDeadLink
+                             : !info.exists()                     ? E::ReadNoFile
+                             : !info.isReadable()                 ? E::ReadDenied
+                                                                  : E::ReadFailed;
+    return FormatParams(QString::fromUtf16(reason), systemText);
+}
+
+bool readBytes(const QString& file, QByteArray& bytes, QString* error) {
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    bytes = f.readAll();
-    return f.error() == QFileDevice::NoError;
+    if (f.open(QIODevice::ReadOnly)) {
+        bytes = f.readAll();
+        if (f.error() == QFileDevice::NoError) return true;
+    }
+    if (error) *error = readFailure(file, f.errorString());
+    return false;
 }
 
 // The rich text a note file holds. The name decides, unless the bytes plainly say otherwise:
@@ -27,9 +44,10 @@ QByteArray noteRichText(const QByteArray& bytes, bool protectedName) {
     return bytes;
 }
 
-bool readNote(QTextDocument& doc, const QString& file, bool protectedName) {
+bool readNote(QTextDocument& doc, const QString& file, bool protectedName,
+              QString* error = nullptr) {
     QByteArray bytes;
-    if (!readBytes(file, bytes)) return false;
+    if (!readBytes(file, bytes, error)) return false;
     // A damaged note shows what could be read of it.
     RtfRead(noteRichText(bytes, protectedName), doc);
     return true;
@@ -51,8 +69,8 @@ bool IsReadOnlyFile(const QString& file) {
     return info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
 }
 
-bool ReadNoteFile(QTextDocument& doc, const QString& file) {
-    return readNote(doc, file, IsProtectedNote(file));
+bool ReadNoteFile(QTextDocument& doc, const QString& file, QString* error) {
+    return readNote(doc, file, IsProtectedNote(file), error);
 }
 
 bool ProtectedReader(QTextDocument& doc, const QString& file) {

@@ -24,8 +24,9 @@ class QTextDocument;
 bool IsProtectedNote(const QString& file);
 
 // Replace the content of Doc with the note (left unmodified, no undo step). False when the
-// file cannot be read: Doc is then left as it was.
-bool ReadNoteFile(QTextDocument& doc, const QString& file);    // the form its name says
+// file cannot be read: Doc is then left as it was and Error, when given, says why in French.
+bool ReadNoteFile(QTextDocument& doc, const QString& file,
+                  QString* error = nullptr);                   // the form its name says
 bool ProtectedReader(QTextDocument& doc, const QString& file); // the .cry form
 // A note whose bytes are in the other form than its name says (clear RTF under a .cry
 // name, Base64 RTF under an .rtf name) is still read from what it holds.

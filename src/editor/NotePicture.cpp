@@ -1,6 +1,7 @@
 #include "NotePicture.h"
 
 #include <QImageReader>
+#include <QMimeData>
 #include <QSysInfo>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -157,8 +158,22 @@ QImage LoadNotePicture(const QString& file, QString* error) {
         if (error) *error = reader.errorString();
         return {};
     }
+    return FitNotePicture(image);
+}
+
+QImage FitNotePicture(const QImage& image) {
     const QSize size = NotePictureSize(image.size());
     return size == image.size() ? image : ResampleLanczos3(image, size);
+}
+
+bool HoldsNotePicture(const QMimeData& data) {
+    return data.hasImage() && !(data.hasText() && !data.text().isEmpty());
+}
+
+QImage NotePictureFromMime(const QMimeData& data) {
+    if (!HoldsNotePicture(data)) return {};
+    const QImage image = qvariant_cast<QImage>(data.imageData());
+    return image.isNull() ? QImage() : FitNotePicture(image);
 }
 
 void InsertPicture(QTextCursor& cursor, const QImage& picture) {

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 
+class QMimeData;
 class QTextCursor;
 
 inline constexpr int NotePictureMaxSide = 400;
@@ -30,6 +31,16 @@ QImage ResampleLanczos3(const QImage& image, QSize size);
 // format, above the reader's allocation limit) gives a null image and the reader's reason
 // in Error.
 QImage LoadNotePicture(const QString& file, QString* error = nullptr);
+
+// Image at NotePictureSize, resampled as LoadNotePicture does (a picture that fits is kept
+// as it is).
+QImage FitNotePicture(const QImage& image);
+
+// Pasted or dropped Data brings a picture: it holds an image and no text (text that comes
+// with an image, as from a spreadsheet, is pasted as text). Cheap: nothing is decoded.
+bool HoldsNotePicture(const QMimeData& data);
+// That picture at NotePictureSize; null when there is none or it cannot be decoded.
+QImage NotePictureFromMime(const QMimeData& data);
 
 // Picture replaces the cursor's selection (or goes in at its place) as one undoable change,
 // shown at its own size in pixels; the document keeps the picture as a resource, which the

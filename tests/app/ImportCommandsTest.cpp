@@ -3,6 +3,7 @@
 #include "DialogTypes.h"
 #include "MainFixture.h"
 #include "NoteEditor.h"
+#include "RtfEditFunctions.h"
 #include "Settings.h"
 
 #include <QAction>
@@ -11,7 +12,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextImageFormat>
@@ -188,4 +191,90 @@ TEST_F(ImportCommandsTest, ATextFileReplacesTheNoteOrIsAddedAfterItOrNothing) {
     EXPECT_TRUE(at.charFormat().fontWeight() >= QFont::Bold);
     reload();
     EXPECT_EQ(editorText(), QStringLiteral("gras normal"));
+}
+
+TEST_F(ImportCommandsTest, AFileThatCannotBeReadIsNamedWithWhyAndTheNoteStays) {
+    const QString loop = home.path(QStringLiteral("Textes/boucle.txt"));
+    QDir().mkpath(QFileInfo(loop).absolutePath());
+    ASSERT_TRUE(QFile::link(loop, loop)); // opening it fails, whoever runs the program
+    const struct {
+        QString File, Name, Reason;
+    } cases[] = {
+        {home.path(QStringLiteral("Textes/effacé.txt")), QStringLiteral("effacé.txt"),
+         QStringLiteral("ce fichier n'existe pas (ou plus).")},
+        {home.path(QStringLiteral("Textes")), QStringLiteral("Textes"),
+         QStringLiteral("c'est un dossier, pas un fichier.")},
+        {loop, QStringLiteral("boucle.txt"), QStringLiteral("ce lien ne mène à aucun fichier.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File.toStdString());
+        dialogsShown();
+        dialogs->QueueText(c.File);
+        main->Dxb_AddText->trigger();
+        EXPECT_EQ(dialogs->Last().Text,
+                  QStringLiteral("Le fichier \" %1 \" n'a pas pu être lu :\n%2"
+                                 "\n\nLa note n'a pas été modifiée.")
+                      .arg(c.Name, c.Reason));
+        EXPECT_EQ(dialogsShown(),
+                  (QStringList{QStringLiteral("Opn_Text"), QStringLiteral("DLGMESS")}));
+        EXPECT_EQ(editorText(), QStringLiteral("texte un"));
+        EXPECT_FALSE(main->Chp_Rtf->document()->isModified());
+    }
+}
+
+TEST_F(ImportCommandsTest, APictureOnTheClipboardOrDroppedGoesInAtItsNoteSize) {
+    QImage photo(1000, 500, QImage::Format_RGB32);
+    photo.fill(QColor(20, 120, 200));
+    QApplication::clipboard()->setImage(photo);
+    // The editor's menu offers to paste it.
+    main->RtfEdit->Popup(QPoint(5, 5));
+    EXPECT_TRUE(main->RtfEdit->Dxb_RtfPaste->isEnabled());
+    main->Pop_RTf->hide();
+
+    QTextCursor c = main->Chp_Rtf->textCursor();
+    c.setPosition(0);
+    c.setPosition(6, QTextCursor::KeepAnchor); // "texte "
+    main->Chp_Rtf->setTextCursor(c);
+    QTest::keyClick(main->Chp_Rtf, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editorText(), QStringLiteral("\uFFFCun"));
+    EXPECT_EQ(pictureSizes(), QList<QSize>{QSize(400, 200)});
+    EXPECT_TRUE(main->Chp_Rtf->document()->isModified());
+    // One step to undo.
+    main->Chp_Rtf->undo();
+    EXPECT_EQ(editorText(), QStringLiteral("texte un"));
+    main->Chp_Rtf->redo();
+
+    // The picture the picture command left there, through the menu's item.
+    main->Chp_Rtf->moveCursor(QTextCursor::Start);
+    insertPicture(picture(QStringLiteral("petite.png"), {40, 30}));
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(40, 30));
+    main->Chp_Rtf->moveCursor(QTextCursor::End);
+    main->RtfEdit->Dxb_RtfPaste->trigger();
+    EXPECT_EQ(pictureSizes(), (QList<QSize>{{40, 30}, {400, 200}, {40, 30}}));
+
+    // Dropped from another program, where the pointer is.
+    QMimeData dragged;
+    dragged.setImageData(QImage(300, 900, QImage::Format_RGB32));
+    QWidget* area = main->Chp_Rtf->viewport();
+    const QPoint at = main->Chp_Rtf->cursorRect(QTextCursor(main->Chp_Rtf->document())).center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &move);
+    QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &drop);
+    const QList<QSize> expected{{133, 400}, {40, 30}, {400, 200}, {40, 30}};
+    EXPECT_EQ(pictureSizes(), expected);
+    EXPECT_EQ(editorText(), QStringLiteral("\uFFFC\uFFFC\uFFFCun\uFFFC"));
+
+    // Kept in the note file at their sizes.
+    reload();
+    EXPECT_EQ(pictureSizes(), expected);
+
+    // A note that cannot be changed takes nothing.
+    main->Chp_Rtf->setReadOnly(true);
+    QApplication::clipboard()->setImage(photo);
+    QTest::keyClick(main->Chp_Rtf, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(pictureSizes(), expected);
 }

@@ -148,3 +148,30 @@ TEST_F(NoteFile, ExportOfAProtectedNoteIsReadableRtf) {
     EXPECT_TRUE(RtfToPlainText(bytes).contains(QStringLiteral("rouge à l'été")));
     EXPECT_EQ(TestHome::readFile(cry), stored);
 }
+
+TEST_F(NoteFile, AFileThatCannotBeReadSaysWhyAndLeavesTheDocument) {
+    const QString loop = path(QStringLiteral("Boucle.rtf"));
+    ASSERT_TRUE(QFile::link(loop, loop)); // opening it fails, whoever runs the program
+    const QString dead = path(QStringLiteral("Lien.rtf"));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("Partie.rtf")), dead));
+    const QString inFile = home.writeFile(QStringLiteral("Notes/Simple.txt"), "x");
+    const struct {
+        QString File, Reason;
+    } cases[] = {
+        {path(QStringLiteral("Absente.rtf")), QStringLiteral("ce fichier n'existe pas (ou plus).")},
+        {inFile + QStringLiteral("/Dessous.rtf"),
+         QStringLiteral("ce fichier n'existe pas (ou plus).")},
+        {home.path(QStringLiteral("Notes")), QStringLiteral("c'est un dossier, pas un fichier.")},
+        {loop, QStringLiteral("ce lien ne mène à aucun fichier.")},
+        {dead, QStringLiteral("ce lien ne mène à aucun fichier.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File.toStdString());
+        QTextDocument doc;
+        doc.setPlainText(QStringLiteral("ancienne note"));
+        QString error;
+        EXPECT_FALSE(ReadNoteFile(doc, c.File, &error));
+        EXPECT_EQ(error, c.Reason);
+        EXPECT_EQ(doc.toPlainText(), QStringLiteral("ancienne note"));
+    }
+}

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMimeData>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -185,4 +186,30 @@ TEST_F(NotePicture, InsertedOverASelectionAndKeptAtItsSizeInTheNoteFile) {
     const QString page = QString::fromUtf8(html.readAll());
     EXPECT_TRUE(page.contains(QStringLiteral("<img"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("width=\"400\""))) << page.toStdString();
+}
+
+TEST(NotePictureFromMime, AnImageWithoutTextIsAPictureAtItsNoteSize) {
+    const QImage photo = Photo({1000, 500});
+    const struct {
+        bool Image;
+        const char* Text; // null: no text at all
+        QSize Picture;    // empty: not a picture
+    } cases[] = {
+        {true, nullptr, {400, 200}}, // the picture command's own, another program's
+        {true, "", {400, 200}},      {true, "A1\tB1", {}}, // a spreadsheet's cells: pasted as text
+        {false, "texte", {}},        {false, nullptr, {}},
+    };
+    for (const auto& c : cases) {
+        QMimeData data;
+        if (c.Image) data.setImageData(photo);
+        if (c.Text) data.setText(QString::fromUtf8(c.Text));
+        SCOPED_TRACE(c.Text ? c.Text : "no text");
+        EXPECT_EQ(HoldsNotePicture(data), !c.Picture.isEmpty());
+        const QImage picture = NotePictureFromMime(data);
+        EXPECT_EQ(picture.isNull() ? QSize() : picture.size(), c.Picture);
+    }
+    // Small pictures come as they are.
+    QMimeData small;
+    small.setImageData(Photo({30, 20}));
+    EXPECT_EQ(NotePictureFromMime(small).size(), QSize(30, 20));
 }
