@@ -1,10 +1,11 @@
 #include "NotebookWatch.h"
 
 #include "ChapterTable.h"
+#include "FileUtils.h"
+#include "PathUtils.h"
 #include "StoreLayout.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QSet>
@@ -61,30 +62,29 @@ void TNotebookWatch::fire() {
     emit Changed();
 }
 
-namespace {
-QString keyOf(const QString& chapter, const QString& name) {
-    return (chapter + u';' + name).toLower();
-}
-} // namespace
-
 bool NotebookChangedOnDisk(const TLuMemTable& table, const QString& notebookDir,
                            const QString& orderFile, const TFileStamp& orderStamp) {
     if (!FileUnchanged(orderStamp, orderFile)) return true;
+    // Keys as the walk gives them: "chapter/name.ext", without regard to case.
     QSet<QString> listed;
+    listed.reserve(table.RecordCount());
     for (int row = 0; row < table.RecordCount(); ++row)
-        listed.insert(keyOf(table.Value(row, BkBookField),
-                            table.Value(row, BkPageField) + table.Value(row, BkExtField)));
-    const QString root = QDir::cleanPath(notebookDir);
-    QDirIterator it(root, {QStringLiteral("*.rtf"), QStringLiteral("*.cry")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+        listed.insert((table.Value(row, BkBookField) + u'/' + table.Value(row, BkPageField) +
+                       table.Value(row, BkExtField))
+                          .toLower());
+    const QString root = IncludeBackslash(QDir::cleanPath(notebookDir));
+    bool changed = false;
     qsizetype found = 0;
-    while (it.hasNext()) {
-        const QFileInfo info = it.nextFileInfo();
+    WalkFiles(root, [&](const QString& relative, bool isLink) {
+        if (changed) return;
+        if (!relative.endsWith(RtfExt, Qt::CaseInsensitive) &&
+            !relative.endsWith(CryExt, Qt::CaseInsensitive))
+            return;
+        // A link that names no file is not a note.
+        if (isLink && !QFileInfo(root + relative).isFile()) return;
         // A note file directly inside a chapter folder; any other is for the synchronisation.
-        if (QFileInfo(info.path()).path() != root) return true;
-        if (!listed.contains(keyOf(QFileInfo(info.path()).fileName(), info.fileName())))
-            return true;
+        changed = relative.count(u'/') != 1 || !listed.contains(relative.toLower());
         ++found;
-    }
-    return found != listed.size();
+    });
+    return changed || found != listed.size();
 }
