@@ -1,7 +1,6 @@
 #include "NotebookWatch.h"
 
 #include "ChapterTable.h"
-#include "FileUtils.h"
 #include "PathUtils.h"
 #include "StoreLayout.h"
 
@@ -63,8 +62,16 @@ void TNotebookWatch::fire() {
 }
 
 bool NotebookChangedOnDisk(const TLuMemTable& table, const QString& notebookDir,
-                           const QString& orderFile, const TFileStamp& orderStamp) {
-    if (!FileUnchanged(orderStamp, orderFile)) return true;
+                           const QString& orderFile, const TFileStamp& orderStamp,
+                           TNoteFiles* walked) {
+    const QString root = IncludeBackslash(QDir::cleanPath(notebookDir));
+    TNoteFiles local;
+    TNoteFiles& files = walked ? *walked : local;
+    if (!FileUnchanged(orderStamp, orderFile)) {
+        if (walked) files = WalkNoteFiles(root);
+        return true;
+    }
+    files = WalkNoteFiles(root);
     // Keys as the walk gives them: "chapter/name.ext", without regard to case.
     QSet<QString> listed;
     listed.reserve(table.RecordCount());
@@ -72,19 +79,16 @@ bool NotebookChangedOnDisk(const TLuMemTable& table, const QString& notebookDir,
         listed.insert((table.Value(row, BkBookField) + u'/' + table.Value(row, BkPageField) +
                        table.Value(row, BkExtField))
                           .toLower());
-    const QString root = IncludeBackslash(QDir::cleanPath(notebookDir));
-    bool changed = false;
     qsizetype found = 0;
-    WalkFiles(root, [&](const QString& relative, bool isLink) {
-        if (changed) return;
-        if (!relative.endsWith(RtfExt, Qt::CaseInsensitive) &&
-            !relative.endsWith(CryExt, Qt::CaseInsensitive))
-            return;
-        // A link that names no file is not a note.
-        if (isLink && !QFileInfo(root + relative).isFile()) return;
-        // A note file directly inside a chapter folder; any other is for the synchronisation.
-        changed = relative.count(u'/') != 1 || !listed.contains(relative.toLower());
+    // A note file directly inside a chapter folder; any other is for the synchronisation.
+    const auto listedNote = [&](const QString& relative) {
         ++found;
-    });
-    return changed || found != listed.size();
+        return relative.count(u'/') == 1 && listed.contains(relative.toLower());
+    };
+    for (const QString& relative : files.Plain)
+        if (!listedNote(relative)) return true;
+    // A link that names no file is not a note.
+    for (const QString& relative : files.Links)
+        if (QFileInfo(root + relative).isFile() && !listedNote(relative)) return true;
+    return found != listed.size();
 }

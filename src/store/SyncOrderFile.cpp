@@ -3,6 +3,7 @@
 #include "FileUtils.h"
 #include "NoteFileConvert.h"
 #include "NoteFiles.h"
+#include "NoteWalk.h"
 #include "OrderFile.h"
 #include "PathUtils.h"
 #include "StoreLayout.h"
@@ -14,31 +15,6 @@
 #include <algorithm>
 
 namespace {
-bool IsNoteFileName(const QString& name) {
-    return name.endsWith(RtfExt, Qt::CaseInsensitive) || name.endsWith(CryExt, Qt::CaseInsensitive);
-}
-
-// The note files of a notebook as one walk found them, relative to its folder ('/'
-// separators). Plain files need no query of their own; links are asked to the file system.
-struct TNoteFiles {
-    QSet<QString> Plain; // not links
-    QStringList Links;
-    QStringList Cry; // links included, extension in any case
-};
-
-TNoteFiles WalkNoteFiles(const QString& dir) {
-    TNoteFiles files;
-    WalkFiles(dir, [&](const QString& relative, bool isLink) {
-        if (!IsNoteFileName(relative)) return;
-        if (isLink)
-            files.Links.append(relative);
-        else
-            files.Plain.insert(relative);
-        if (relative.endsWith(CryExt, Qt::CaseInsensitive)) files.Cry.append(relative);
-    });
-    return files;
-}
-
 QString RelativeTo(const QString& dir, const QString& path) {
     return path.startsWith(dir) ? path.mid(dir.size()) : QString();
 }
@@ -70,7 +46,8 @@ void removeTwins(const QString& dir, TSyncMode mode, TNoteFiles& files, TSyncRes
 // no unprotected note.
 bool IsInSync(const QString& dir, const QStringList& lines, bool isProtected,
               const TNoteFiles& notes) {
-    if (!notes.Links.isEmpty()) return false;
+    // Each line names one file at most: fewer lines than files leave some unnamed.
+    if (!notes.Links.isEmpty() || lines.size() - 1 < notes.Plain.size()) return false;
     QHash<QString, bool> files; // note files, relative -> named by a line
     files.reserve(notes.Plain.size());
     QStringList rtf;
@@ -169,6 +146,12 @@ void removeEmptyParents(const QString& notebookDir, const QString& path) {
 } // namespace
 
 TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode) {
+    return SyncOrderFile(
+        notebook, mode,
+        WalkNoteFiles(IncludeBackslash(QDir::cleanPath(QDir(notebook.Dir).absolutePath()))));
+}
+
+TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode, TNoteFiles notes) {
     TSyncResult result;
     const QString dir = IncludeBackslash(QDir::cleanPath(QDir(notebook.Dir).absolutePath()));
     if (!QFileInfo(dir).isDir()) return result;
@@ -176,7 +159,6 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode) {
     const bool isProtected = HasFlag(dir, ProtectionMarkerName);
 
     QStringList lines = ReadOrderLinesOrHeader(orderFile);
-    TNoteFiles notes = WalkNoteFiles(dir);
     if (IsInSync(dir, lines, isProtected, notes)) {
         result.Written = UpdateOrderLines(orderFile, lines);
         return result;
