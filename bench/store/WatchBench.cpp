@@ -48,8 +48,9 @@ struct TCatchUp {
     }
     void run() {
         const double start = cpuSeconds();
-        if (NotebookChangedOnDisk(table, nb.Dir, nb.OrderFile(), order)) {
-            SyncOrderFile(nb);
+        TNoteFiles walked;
+        if (NotebookChangedOnDisk(table, nb.Dir, nb.OrderFile(), order, &walked)) {
+            SyncOrderFile(nb, TSyncMode::Normal, std::move(walked));
             load();
             ++reloads;
         }

@@ -155,6 +155,9 @@ void TFrm_Main::Dxb_GesPgPopup() {
 void TFrm_Main::Dxb_CryptClick() {
     if (Tag != 1) return;
     const bool on = Dxb_Crypt->isChecked();
+    // The switch writes the order file from the table: the table first takes in what other
+    // programs changed.
+    CatchUpOutsideChanges();
     const int row = TreeHasRows() && FocusedIsNote() ? Dbg_Bk->CurrentTableRow() : -1;
     // Whatever happens, the button ends showing the form the note has.
     const auto showForm = qScopeGuard([this] { Dxb_GesPgPopup(); });
@@ -187,7 +190,9 @@ void TFrm_Main::Dxb_UnMdpChapClick() {
 }
 
 void TFrm_Main::SwitchChapterNotes(bool on) {
-    if (Tag != 1 || !OpenNotebookShown() || !TreeHasRows()) return;
+    if (Tag != 1 || !OpenNotebookShown()) return;
+    CatchUpOutsideChanges();
+    if (!TreeHasRows()) return;
     const int row = Dbg_Bk->CurrentTableRow();
     if (row < 0) return;
     SaveCurrentNote();

@@ -46,7 +46,8 @@ void TFrm_Main::CatchUpOutsideChanges() {
     if (OrderFile.isEmpty() || !Memd_BK.Active()) return;
     // The shown note first, while the tree still names it.
     if (!CurrentNoteFile.isEmpty() && !Chp_Rtf->isReadOnly()) ShownNoteWritable();
-    if (!NotebookChangedOnDisk(Memd_BK, NotebookDir, OrderFile, OrderFileStamp)) return;
+    TNoteFiles onDisk;
+    if (!NotebookChangedOnDisk(Memd_BK, NotebookDir, OrderFile, OrderFileStamp, &onDisk)) return;
     // The typing goes to its (checked) file before the table is read again; when it cannot,
     // the tree waits for the next change rather than lose it.
     SaveCurrentNote();
@@ -55,7 +56,8 @@ void TFrm_Main::CatchUpOutsideChanges() {
     // record when it moved, else the focused one.
     TNotebookRef notebook = TNotebookRef::AtDir(NotebookDir);
     notebook.Name = CurrentNotebook;
-    SyncOrderFile(notebook);
+    // The walk of the change test serves again: saving the typing removed no note file.
+    SyncOrderFile(notebook, TSyncMode::Normal, std::move(onDisk));
     const int offset = Dbg_Bk->FocusedRowOffset();
     const QString shown = CurrentNoteFile;
     const QString chapter = CurrentChapter;

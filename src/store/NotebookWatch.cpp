@@ -1,10 +1,10 @@
 #include "NotebookWatch.h"
 
 #include "ChapterTable.h"
+#include "PathUtils.h"
 #include "StoreLayout.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QSet>
@@ -61,30 +61,34 @@ void TNotebookWatch::fire() {
     emit Changed();
 }
 
-namespace {
-QString keyOf(const QString& chapter, const QString& name) {
-    return (chapter + u';' + name).toLower();
-}
-} // namespace
-
 bool NotebookChangedOnDisk(const TLuMemTable& table, const QString& notebookDir,
-                           const QString& orderFile, const TFileStamp& orderStamp) {
-    if (!FileUnchanged(orderStamp, orderFile)) return true;
-    QSet<QString> listed;
-    for (int row = 0; row < table.RecordCount(); ++row)
-        listed.insert(keyOf(table.Value(row, BkBookField),
-                            table.Value(row, BkPageField) + table.Value(row, BkExtField)));
-    const QString root = QDir::cleanPath(notebookDir);
-    QDirIterator it(root, {QStringLiteral("*.rtf"), QStringLiteral("*.cry")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    qsizetype found = 0;
-    while (it.hasNext()) {
-        const QFileInfo info = it.nextFileInfo();
-        // A note file directly inside a chapter folder; any other is for the synchronisation.
-        if (QFileInfo(info.path()).path() != root) return true;
-        if (!listed.contains(keyOf(QFileInfo(info.path()).fileName(), info.fileName())))
-            return true;
-        ++found;
+                           const QString& orderFile, const TFileStamp& orderStamp,
+                           TNoteFiles* walked) {
+    const QString root = IncludeBackslash(QDir::cleanPath(notebookDir));
+    TNoteFiles local;
+    TNoteFiles& files = walked ? *walked : local;
+    if (!FileUnchanged(orderStamp, orderFile)) {
+        if (walked) files = WalkNoteFiles(root);
+        return true;
     }
+    files = WalkNoteFiles(root);
+    // Keys as the walk gives them: "chapter/name.ext", without regard to case.
+    QSet<QString> listed;
+    listed.reserve(table.RecordCount());
+    for (int row = 0; row < table.RecordCount(); ++row)
+        listed.insert((table.Value(row, BkBookField) + u'/' + table.Value(row, BkPageField) +
+                       table.Value(row, BkExtField))
+                          .toLower());
+    qsizetype found = 0;
+    // A note file directly inside a chapter folder; any other is for the synchronisation.
+    const auto listedNote = [&](const QString& relative) {
+        ++found;
+        return relative.count(u'/') == 1 && listed.contains(relative.toLower());
+    };
+    for (const QString& relative : files.Plain)
+        if (!listedNote(relative)) return true;
+    // A link that names no file is not a note.
+    for (const QString& relative : files.Links)
+        if (QFileInfo(root + relative).isFile() && !listedNote(relative)) return true;
     return found != listed.size();
 }

@@ -6,6 +6,7 @@
 // change of the burst, so a sync client writing a thousand files causes one reload.
 #include "MemTable.h"
 #include "NoteStamp.h"
+#include "NoteWalk.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -46,6 +47,8 @@ private:
 
 // True when the notebook on disk no longer matches the table the window loaded: the order
 // file differs from OrderStamp, or the note files present (chapter, name and extension,
-// without regard to case) are not those of the table's records.
+// without regard to case) are not those of the table's records. Walked, when given, receives
+// the walk of the note files (for the synchronisation that follows).
 bool NotebookChangedOnDisk(const TLuMemTable& table, const QString& notebookDir,
-                           const QString& orderFile, const TFileStamp& orderStamp);
+                           const QString& orderFile, const TFileStamp& orderStamp,
+                           TNoteFiles* walked = nullptr);

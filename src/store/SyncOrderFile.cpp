@@ -3,6 +3,7 @@
 #include "FileUtils.h"
 #include "NoteFileConvert.h"
 #include "NoteFiles.h"
+#include "NoteWalk.h"
 #include "OrderFile.h"
 #include "PathUtils.h"
 #include "StoreLayout.h"
@@ -11,11 +12,17 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 namespace {
+QString RelativeTo(const QString& dir, const QString& path) {
+    return path.startsWith(dir) ? path.mid(dir.size()) : QString();
+}
+
 // Of "x.cry" and its "x.rtf", the one that Mode does not keep goes to the trash.
-void removeTwins(const QString& dir, TSyncMode mode, TSyncResult& result) {
-    for (const QString& cry : ListFiles(dir, QStringLiteral("*.cry"), true)) {
+void removeTwins(const QString& dir, TSyncMode mode, TNoteFiles& files, TSyncResult& result) {
+    for (const QString& relative : files.Cry) {
+        const QString cry = dir + relative;
         const QString rtf = ExistingPathNoCase(RtfPathOf(cry));
         if (rtf.isEmpty()) continue;
         const QDateTime cryDate = FileDateLu(cry);
@@ -23,35 +30,36 @@ void removeTwins(const QString& dir, TSyncMode mode, TSyncResult& result) {
         const bool keepCry =
             mode == TSyncMode::AfterRestore ? cryDate < rtfDate : cryDate >= rtfDate;
         const QString loser = keepCry ? rtf : cry;
-        if (DeleteFileLu(loser, true))
+        if (DeleteFileLu(loser, true)) {
+            files.Plain.remove(RelativeTo(dir, loser));
             ++result.TwinsRemoved;
-        else
+        } else {
             result.Failures.append(loser);
+        }
     }
 }
 
-bool IsNoteFileName(const QString& name) {
-    return name.endsWith(RtfExt, Qt::CaseInsensitive) || name.endsWith(CryExt, Qt::CaseInsensitive);
-}
-
-// One walk of the notebook and one comparison with its lines: true when the synchronisation
-// has nothing to do. Every line is the very line of a plain note file (so that the file's own
-// line is there); every note file is a plain file directly inside a chapter folder, with a
-// lower-case extension, named by a line, and has no twin of the other form; a protected
-// notebook holds no unprotected note.
-bool IsInSync(const QString& dir, const QStringList& lines, bool isProtected) {
+// True when the synchronisation has nothing to do (one comparison with the walked files).
+// Every line is the very line of a plain note file (so that the file's own line is there);
+// every note file is a plain file directly inside a chapter folder, with a lower-case
+// extension, named by a line, and has no twin of the other form; a protected notebook holds
+// no unprotected note.
+bool IsInSync(const QString& dir, const QStringList& lines, bool isProtected,
+              const TNoteFiles& notes) {
+    // Each line names one file at most: fewer lines than files leave some unnamed.
+    if (!notes.Links.isEmpty() || lines.size() - 1 < notes.Plain.size()) return false;
     QHash<QString, bool> files; // note files, relative -> named by a line
-    files.reserve(lines.size());
-    QStringList rtf, cry;
-    bool plain = true;
-    WalkFiles(dir, [&](const QString& relative, bool isLink) {
-        if (!plain || !IsNoteFileName(relative)) return;
+    files.reserve(notes.Plain.size());
+    QStringList rtf;
+    for (const QString& relative : notes.Plain) {
         const bool isRtf = relative.endsWith(RtfExt);
-        plain = !isLink && relative.count(u'/') == 1 && (isRtf || relative.endsWith(CryExt));
+        if (relative.count(u'/') != 1 || !(isRtf || relative.endsWith(CryExt))) return false;
+        if (isRtf) {
+            if (isProtected) return false;
+            rtf.append(relative);
+        }
         files.insert(relative, false);
-        (isRtf ? rtf : cry).append(relative);
-    });
-    if (!plain || (isProtected && !rtf.isEmpty())) return false;
+    }
     qsizetype named = 0;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QString path = OrderLineToPath(dir, lines[i]);
@@ -62,13 +70,69 @@ bool IsInSync(const QString& dir, const QStringList& lines, bool isProtected) {
         file.value() = true;
     }
     if (named != files.size()) return false;
-    if (rtf.isEmpty() || cry.isEmpty()) return true;
+    if (rtf.isEmpty() || notes.Cry.isEmpty()) return true;
     QSet<QString> folded;
     for (const QString& file : rtf)
         folded.insert(file.toCaseFolded());
-    for (const QString& file : cry)
+    for (const QString& file : notes.Cry)
         if (folded.contains((file.chopped(CryExt.size()) + RtfExt).toCaseFolded())) return false;
     return true;
+}
+
+// The note files still to look at once the lines are settled, in the order a recursive
+// ListFiles gives (folder by folder, names without regard to case). A note file named by its
+// very line among Lines (plain, directly in its chapter folder, lower-case extension) needs
+// nothing and is left out. The notebook folder itself is listed; a chapter folder holding only
+// plain files gives the others from the walk, one holding links or deeper files is listed.
+QStringList FilesToList(const QString& dir, const TNoteFiles& notes, const QSet<QString>& lines) {
+    const QString mask = QStringLiteral("*.rtf;*.cry");
+    struct TFolder {
+        QStringList Names; // relative
+        bool List = false;
+    };
+    QHash<QString, TFolder> folders;
+    for (const QString& relative : notes.Links)
+        if (const qsizetype slash = relative.indexOf(u'/'); slash > 0)
+            folders[relative.left(slash)].List = true;
+    for (const QString& relative : notes.Plain) {
+        const qsizetype slash = relative.indexOf(u'/');
+        if (slash <= 0) continue;
+        if (relative.indexOf(u'/', slash + 1) >= 0) {
+            folders[relative.left(slash)].List = true;
+            continue;
+        }
+        // Its own line, built as NoteFileOrderLine does; found among Lines, it names this very
+        // file when the name holds no ';' (which the line would lose).
+        const qsizetype dot = relative.size() - RtfExt.size();
+        if ((relative.endsWith(RtfExt) || relative.endsWith(CryExt)) && !relative.contains(u';')) {
+            QString line = relative;
+            line[slash] = u';';
+            line.insert(dot, u';');
+            if (lines.contains(line)) continue;
+        }
+        folders[relative.left(slash)].Names.append(relative);
+    }
+    QStringList files = ListFiles(dir, mask, false);
+    if (folders.isEmpty()) return files;
+    const QStringList subs =
+        QDir(dir).entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDir::Name | QDir::IgnoreCase);
+    for (const QString& sub : subs) {
+        const auto folder = folders.find(sub);
+        if (folder == folders.end()) continue;
+        if (folder->List) {
+            files += ListFiles(dir + sub + u'/', mask, true);
+            continue;
+        }
+        QStringList& names = folder->Names;
+        std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+            const int c = a.compare(b, Qt::CaseInsensitive);
+            return c != 0 ? c < 0 : a < b;
+        });
+        for (const QString& relative : names)
+            files.append(dir + relative);
+    }
+    return files;
 }
 
 // Deletes the folders between Path's folder and the notebook folder that are left empty.
@@ -82,6 +146,12 @@ void removeEmptyParents(const QString& notebookDir, const QString& path) {
 } // namespace
 
 TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode) {
+    return SyncOrderFile(
+        notebook, mode,
+        WalkNoteFiles(IncludeBackslash(QDir::cleanPath(QDir(notebook.Dir).absolutePath()))));
+}
+
+TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode, TNoteFiles notes) {
     TSyncResult result;
     const QString dir = IncludeBackslash(QDir::cleanPath(QDir(notebook.Dir).absolutePath()));
     if (!QFileInfo(dir).isDir()) return result;
@@ -89,16 +159,22 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode) {
     const bool isProtected = HasFlag(dir, ProtectionMarkerName);
 
     QStringList lines = ReadOrderLinesOrHeader(orderFile);
-    if (IsInSync(dir, lines, isProtected)) {
+    if (IsInSync(dir, lines, isProtected, notes)) {
         result.Written = UpdateOrderLines(orderFile, lines);
         return result;
     }
-    removeTwins(dir, mode, result);
+    removeTwins(dir, mode, notes, result);
+    // A file that went (a twin, a note converted below) leaves the plain files.
+    QSet<QString>& plain = notes.Plain;
+    const auto relativeOf = [&dir](const QString& path) { return RelativeTo(dir, path); };
+    const auto isFile = [&](const QString& path) {
+        return !path.isEmpty() && (plain.contains(relativeOf(path)) || QFileInfo(path).isFile());
+    };
 
     // Lines, from the last up; the header is never tested.
     for (qsizetype i = lines.size() - 1; i >= 1; --i) {
         QString path = OrderLineToPath(dir, lines[i]);
-        if (!path.isEmpty() && !QFileInfo(path).isFile()) {
+        if (!path.isEmpty() && !isFile(path)) {
             // A protection switch stopped half-way: the line follows the note's other form.
             const QString twin = OtherFormPath(path);
             if (!twin.isEmpty() && QFileInfo(twin).isFile()) {
@@ -106,13 +182,14 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode) {
                 lines[i] = NoteFileOrderLine(twin);
             }
         }
-        if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        if (!isFile(path)) {
             lines.removeAt(i);
             ++result.Dropped;
             continue;
         }
         if (isProtected && ExtractExt(path) == RtfExt) {
             const QString cry = CryPathOf(path);
+            plain.remove(relativeOf(path));
             if (!LeavesFolder(path, dir) && EncodeNoteFile(path, cry)) {
                 lines[i] = NoteFileOrderLine(cry);
                 ++result.Converted;
@@ -127,11 +204,14 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode) {
     for (qsizetype i = 1; i < lines.size(); ++i)
         known.insert(lines[i].toCaseFolded());
 
-    for (const QString& found : ListFiles(dir, QStringLiteral("*.rtf;*.cry"), true)) {
+    for (const QString& found :
+         FilesToList(dir, notes, QSet<QString>(lines.begin() + 1, lines.end()))) {
         // A link to a file elsewhere is neither listed nor moved.
-        if (LeavesFolder(found, dir)) continue;
+        QString relative = relativeOf(found);
+        if (!plain.contains(relative) && LeavesFolder(found, dir)) continue;
+        if (relative.isEmpty()) relative = QDir(dir).relativeFilePath(found);
         QString path = found;
-        const int depth = int(QDir(dir).relativeFilePath(path).count(u'/'));
+        const int depth = int(relative.count(u'/'));
         if (depth != 1) {
             // Not directly in a chapter folder: into the chapter named after its folder.
             const QString chapter = LastSubDirName(path);

@@ -1,6 +1,7 @@
 #pragma once
 // Reconciling a notebook's order file with the note files on disk (opening a notebook
 // without order file, the repair command, restore).
+#include "NoteWalk.h"
 #include "StoreOperation.h"
 
 #include <QStringList>
@@ -32,3 +33,7 @@ struct TSyncResult {
 // 4. The order file is written with what was gathered, whatever failed before, unless it
 //    already holds exactly that. A notebook in step costs one walk and one comparison.
 TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode = TSyncMode::Normal);
+// The same with the notebook's note files as a walk found them just before (WalkNoteFiles),
+// nothing having been removed since. A note file added since may be left for the next
+// synchronisation; a line naming one is kept.
+TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode, TNoteFiles walked);

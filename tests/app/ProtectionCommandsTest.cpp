@@ -9,6 +9,7 @@
 #include "MdpGuard.h"
 #include "MessageForm_Frm.h"
 #include "NoteEditor.h"
+#include "OrderFile.h"
 #include "Settings.h"
 #include "StoreLayout.h"
 #include "StoreOperation.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
@@ -193,6 +195,25 @@ TEST_F(ProtectionCommandsTest, ChapterSwitchConvertsOnlyThatChapter) {
               (QStringList{"A;Un;.rtf", "A;Deux;.rtf", "B;Trois;.rtf", "B;Quatre;.rtf"}));
     EXPECT_EQ(main->CurrentNoteFile, path("Alpha", "B", "Quatre", ".rtf"));
     EXPECT_FALSE(main->NotebookHasCry);
+}
+
+TEST_F(ProtectionCommandsTest, ChapterSwitchTakesInANoteAddedOutsideJustBefore) {
+    makeBase();
+    startOn(QStringLiteral("Alpha"));
+    selectNote(QStringLiteral("B"), QStringLiteral("Quatre"));
+    // Another program adds a note and its line; the switch comes before the watch's signal.
+    QFile note(path("Alpha", "B", "Cinq", ".rtf"));
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.write(NoteRtf(QStringLiteral("texte cinq")));
+    note.close();
+    const QString orderFile = TNotebookRef::Named(QStringLiteral("Alpha")).OrderFile();
+    ASSERT_TRUE(WriteOrderLines(orderFile, ReadOrderLinesOrHeader(orderFile) << "B;Cinq;.rtf"));
+    dialogs->QueueResult(mrYes);
+    choose(main->Dxb_GesBk, main->Dxb_MdpChap);
+    EXPECT_EQ(OrderLines(home, "Alpha"), (QStringList{"A;Un;.rtf", "A;Deux;.rtf", "B;Trois;.cry",
+                                                      "B;Quatre;.cry", "B;Cinq;.cry"}));
+    EXPECT_TRUE(exists("Alpha", "B", "Cinq", ".cry") && !exists("Alpha", "B", "Cinq", ".rtf"));
+    EXPECT_EQ(main->CurrentNoteFile, path("Alpha", "B", "Quatre", ".cry"));
 }
 
 TEST_F(ProtectionCommandsTest, NotebookSwitchWithTheScopeGrantedAsksOnlyTheConfirmation) {

@@ -1,6 +1,8 @@
 #include "SyncOrderFile.h"
 #include "ChapterTable.h"
 #include "CryCodec.h"
+#include "FileUtils.h"
+#include "OrderFile.h"
 #include "StoreFixture.h"
 #include "StoreLayout.h"
 
@@ -38,6 +40,23 @@ TEST_F(SyncTest, IntactNotebookKeepsItsOrderAndNewFilesGoToTheEnd) {
     EXPECT_EQ(r.Dropped, 1);
     EXPECT_EQ(noteLines(nb), (QStringList{"C;c2;.rtf", "C;c1;.cry", "B;b1;.rtf",
                                           "C;copiée à la main;.rtf", "Nouveau;n1;.rtf"}));
+}
+
+TEST_F(SyncTest, NewFilesBesideListedOnesFollowTheFolderListingsOrder) {
+    // Names whose order depends on case, accents and digits; the listed notes stay first.
+    const TNotebookRef nb = makeNotebook(QStringLiteral("Carnet"), {"B;m;.rtf", "A;a;.rtf"});
+    const QStringList added{"Zèbre.rtf", "éclair.rtf", "apple.rtf", "Banane.cry", "10.rtf",
+                            "9.rtf",     "_x.rtf",     "b.rtf",     "Écho.rtf",   "M2.rtf"};
+    for (const QString& name : added)
+        put(nb, "B/" + name);
+    put(nb, QStringLiteral("C/seule.rtf"));
+    const TSyncResult r = SyncOrderFile(nb);
+    EXPECT_EQ(r.Appended, added.size() + 1);
+    QStringList expected{"B;m;.rtf", "A;a;.rtf"};
+    for (const QString& file : ListFiles(nb.Dir + "B/", QStringLiteral("*.rtf;*.cry")))
+        if (!file.endsWith(QStringLiteral("/m.rtf"))) expected.append(NoteFileOrderLine(file));
+    expected.append(QStringLiteral("C;seule;.rtf"));
+    EXPECT_EQ(noteLines(nb), expected);
 }
 
 TEST_F(SyncTest, ALineFollowsItsNoteIntoTheOtherFormInPlace) {
