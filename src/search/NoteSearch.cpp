@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -98,7 +99,15 @@ QByteArrayView TNoteReader::Read(const QString& path) {
     if (buffer_.size() < kFirstSize) buffer_.resize(kFirstSize);
     qsizetype got = 0;
     for (;;) {
-        if (got == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+        if (got == buffer_.size()) {
+            // Only a regular file may grow the buffer: a device would never end.
+            struct stat st {};
+            if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+                got = 0;
+                break;
+            }
+            buffer_.resize(buffer_.size() * 2);
+        }
         const ssize_t n = ::read(fd, buffer_.data() + got, size_t(buffer_.size() - got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) got = 0;
