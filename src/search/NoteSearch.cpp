@@ -14,8 +14,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -87,13 +91,31 @@ int WorkerCount(qsizetype count) {
 } // namespace
 
 QByteArrayView TNoteReader::Read(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
-    const qint64 size = f.size();
-    if (size <= 0) return {};
-    if (buffer_.size() < size) buffer_.resize(size);
-    const qint64 got = f.read(buffer_.data(), size);
-    return got > 0 ? QByteArrayView(buffer_.constData(), got) : QByteArrayView();
+    // Plain system calls: no file object and no size query per note, reading until the end
+    // into the buffer kept from the last note. Not blocking, so that a pipe named like a
+    // note reads as empty instead of holding the search.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return {};
+    if (buffer_.size() < kFirstSize) buffer_.resize(kFirstSize);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == buffer_.size()) {
+            // Only a regular file may grow the buffer: a device would never end.
+            struct stat st {};
+            if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+                got = 0;
+                break;
+            }
+            buffer_.resize(buffer_.size() * 2);
+        }
+        const ssize_t n = ::read(fd, buffer_.data() + got, size_t(buffer_.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) got = 0;
+        if (n <= 0) break;
+        got += n;
+    }
+    ::close(fd);
+    return QByteArrayView(buffer_.constData(), got);
 }
 
 QString FoundLine(const TSearchHit& hit) {

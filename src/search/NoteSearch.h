@@ -50,6 +50,7 @@ public:
     QByteArrayView Read(const QString& path);
 
 private:
+    static constexpr qsizetype kFirstSize = 64 * 1024;
     QByteArray buffer_;
 };
 

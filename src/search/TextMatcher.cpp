@@ -57,24 +57,41 @@ TTextMatcher::TTextMatcher(const TSearchOptions& options)
     shift_.fill(m);
     for (qsizetype i = 0; i + 1 < m; ++i)
         shift_[key_[i].unicode() & 0xFF] = m - 1 - i;
+    skip_ = shift_;
+    if (m > 0) skip_[key_[m - 1].unicode() & 0xFF] = 0;
 }
 
 // Horspool's search; units sharing a low byte share a shift, which only makes it shorter.
+// Far from the end, three shifts are taken at a time without a bound check: a shift is at
+// most the needle's length, and a candidate (shift 0) stays put.
 template <bool Fold> qsizetype TTextMatcher::IndexIn(QStringView text, qsizetype from) const {
     const char16_t* fold = Fold ? FoldTable() : nullptr;
-    const auto unit = [fold](QChar c) { return Fold ? fold[c.unicode()] : c.unicode(); };
+    const auto unit = [fold](char16_t c) { return Fold ? fold[c] : c; };
     const char16_t* key = reinterpret_cast<const char16_t*>(key_.constData());
-    const qsizetype last = key_.size() - 1;
+    const char16_t* t = text.utf16();
+    const qsizetype m = key_.size(), last = m - 1;
+    if (text.size() - from < m) return -1;
     const char16_t keyLast = key[last];
-    for (qsizetype pos = from; pos + last < text.size();) {
-        const char16_t c = unit(text[pos + last]);
+    // Candidate starts run below End.
+    const char16_t* const end = t + text.size() - last;
+    const auto skip = [&](const char16_t* p) { return skip_[unit(p[last]) & 0xFF]; };
+    for (const char16_t* p = t + from; p < end;) {
+        while (p + 2 * m < end) {
+            p += skip(p);
+            p += skip(p);
+            const qsizetype k = skip(p);
+            if (k == 0) break;
+            p += k;
+        }
+        if (p >= end) break;
+        const char16_t c = unit(p[last]);
         if (c == keyLast) {
             qsizetype j = last - 1;
-            while (j >= 0 && unit(text[pos + j]) == key[j])
+            while (j >= 0 && unit(p[j]) == key[j])
                 --j;
-            if (j < 0) return pos;
+            if (j < 0) return p - t;
         }
-        pos += shift_[c & 0xFF];
+        p += shift_[c & 0xFF];
     }
     return -1;
 }

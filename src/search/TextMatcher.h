@@ -45,6 +45,8 @@ private:
     QString key_; // the needle, case-folded unless the case counts
     // Horspool shifts, indexed by the low byte of a (folded) text unit.
     std::array<qsizetype, 256> shift_{};
+    // The same with 0 for the last unit's byte: the skip loop stops only on a candidate.
+    std::array<qsizetype, 256> skip_{};
 
     template <bool Fold> qsizetype IndexIn(QStringView text, qsizetype from) const;
 };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -176,4 +177,22 @@ TEST(NoteSearch, FoundLineNamesTheFolderAndTheNote) {
     for (const auto& c : cases)
         EXPECT_EQ(FoundLine(MakeSearchHit(QString::fromUtf8(c.path))), QString::fromUtf8(c.line))
             << c.path;
+}
+
+// The reader grows its buffer for a long note, reads a short note after it whole, and takes a
+// pipe named like a note for an empty one instead of waiting on it.
+TEST(NoteSearch, LongNotesAndPipesNamedLikeNotes) {
+    TestHome home;
+    home.writeFile(QStringLiteral("Nb/Ch/Long.rtf"),
+                   Rtf(QByteArray(300 * 1024, 'x') + " fin du ma\\'efs"));
+    home.writeFile(QStringLiteral("Nb/Ch/Court.rtf"), Rtf("ma\\'efs"));
+    const QByteArray pipe = QFile::encodeName(home.path(QStringLiteral("Nb/Ch/Pipe.rtf")));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    const auto result = SearchNotes(SearchFolder(home.path(QStringLiteral("Nb"))),
+                                    TTextMatcher({QStringLiteral("MAÏS"), false, true}));
+    QStringList notes;
+    for (const TSearchHit& hit : result.Hits)
+        notes.append(hit.Note);
+    EXPECT_EQ(notes, QStringList({QStringLiteral("Court"), QStringLiteral("Long")}));
+    EXPECT_EQ(result.FilesSearched, 3);
 }

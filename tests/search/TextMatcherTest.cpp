@@ -67,3 +67,30 @@ TEST(TextMatcher, BlankExpressionsAndNeedle) {
     EXPECT_EQ(m.FindIn(text, 1).Position, 7);
     EXPECT_EQ(m.FindIn(text, 8).Position, -1);
 }
+
+// Long texts take the search's fast skipping: an occurrence at every place, near misses
+// before it and units that share the last letter's low byte are all found exactly where a
+// plain scan finds them.
+TEST(TextMatcher, OccurrenceAnywhereInALongText) {
+    const char16_t* needles[] = {u"s", u"maïs", u"MAÏS", u"ornithorynque", u"x)"};
+    for (const char16_t* n : needles) {
+        const QString needle = QString::fromUtf16(n);
+        const TTextMatcher m({needle, false, false});
+        const QString folded = needle.toCaseFolded();
+        // Filler of near misses: the needle less its last unit, and a unit sharing its byte.
+        const QString miss = folded.chopped(1) + QChar(folded.back().unicode() ^ 0x100);
+        for (qsizetype at = 0; at <= 120; ++at) {
+            QString text;
+            while (text.size() < at)
+                text += miss;
+            text.truncate(at);
+            text += needle.toUpper();
+            text += miss + miss + miss;
+            qsizetype expected = -1;
+            for (qsizetype i = 0; expected < 0 && i + folded.size() <= text.size(); ++i)
+                if (text.mid(i, folded.size()).toCaseFolded() == folded) expected = i;
+            EXPECT_EQ(m.FindIn(text).Position, expected) << needle.toStdString() << " at " << at;
+            EXPECT_EQ(m.FindIn(text, expected + 1).Position, -1) << needle.toStdString();
+        }
+    }
+}
