@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <memory>
 
 namespace {
 const QString StagingTemplate = QString::fromUtf16(StagingPrefix) + QStringLiteral("XXXXXX");
@@ -90,8 +91,9 @@ QString ParentOf(const QString& relative) {
 
 // Renames every staged file over its live counterpart. Files in deeper folders go first, so
 // that a notebook's order file, at its top, is replaced only once its notes are in place.
+// Replaced is set once a live file was replaced (its previous content is in the staging).
 bool MergeStaged(const TStaged& staged, const QString& staging, const QString& dest,
-                 TSwapJournal& journal, TProgressPulse& pulse, QString& error) {
+                 TSwapJournal& journal, TProgressPulse& pulse, bool& replaced, QString& error) {
     TLiveFolders folders(dest, journal);
     for (const QString& folder : staged.Folders)
         if (!folders.Ensure(folder, error)) return false;
@@ -107,6 +109,7 @@ bool MergeStaged(const TStaged& staged, const QString& staging, const QString& d
         if (!folders.Ensure(ParentOf(file), error) ||
             !journal.PutInPlace(fresh + file, dest + file, aside + file, previous, error))
             return false;
+        replaced = replaced || !previous.isEmpty();
     }
     return true;
 }
@@ -136,7 +139,8 @@ TZipResult ExtractArchive(const QString& archivePath, const QString& destDir, TO
     const QString created = FirstMissing(dest);
     QString error;
     const QString staging = QDir().mkpath(dest) ? MakeStaging(dest, error) : QString();
-    const TStagingInUse inUse(staging);
+    // Released before the folder is queued for removal: the remover leaves folders in use alone.
+    auto inUse = std::make_unique<TStagingInUse>(staging);
     if (staging.isEmpty()) {
         Fail(r, error.isEmpty() ? QString::fromUtf16(BackupTexts::CannotCreateFolder) +
                                       QDir::toNativeSeparators(dest)
@@ -156,12 +160,20 @@ TZipResult ExtractArchive(const QString& archivePath, const QString& destDir, TO
     TSwapJournal journal;
     // Once staged, the files go into place whatever the progress answers.
     TProgressPulse pulse(FinishingProgress(progress));
+    bool replaced = false;
     if (r.Ok() && !(SyncWrittenFiles(staging + QStringLiteral("new"), staged.Files, error,
                                      [&pulse] { pulse.Beat(); }) &&
-                    MergeStaged(staged, staging, dest, journal, pulse, error)))
+                    MergeStaged(staged, staging, dest, journal, pulse, replaced, error)))
         Fail(r, error);
     if (r.Ok()) {
-        DropStaging(staging, r, pulse);
+        // Replaced files are left in the staging folder: removing thousands of them takes
+        // longer than the whole extraction, and the user need not wait for it.
+        if (replaced) {
+            inUse.reset();
+            RemoveFolderInBackground(staging);
+        } else {
+            DropStaging(staging, r, pulse);
+        }
         return r;
     }
     PutBack(journal, staging, r, pulse);

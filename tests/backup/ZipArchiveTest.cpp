@@ -130,6 +130,12 @@ TEST_F(ZipArchiveTest, OverwriteModesCompareTheArchivedTimeWithTheExistingFile) 
         }
         EXPECT_EQ(TestHome::readFile(dest() + "missing.rtf"), "archived");
         EXPECT_EQ(x.Kept, 3 - c.Replaced.size());
+        // The replaced files go with the staging folder, once its removal is done.
+        ASSERT_TRUE(WaitForBackgroundRemovals(30000));
+        EXPECT_EQ(
+            QDir(dest()).entryList({".plumo-restauration-*"}, QDir::AllEntries | QDir::Hidden),
+            QStringList())
+            << "mode " << int(c.Mode);
     }
 }
 
