@@ -28,7 +28,8 @@ QStringList SortedRtfFiles(const QString& dir);
 QByteArray ReadWholeFile(const QString& path);
 
 // Word as the generated notes store it: every Latin-1 letter outside ASCII as its escape
-// (the same byte in Windows-1252) ("maïs" -> "ma\\'efs"), for a grep that finds what the search finds.
+// (the same byte in Windows-1252) ("maïs" -> "ma\\'efs"), for a grep that finds what the search
+// finds.
 QString RtfStoredWord(const QString& word);
 
 // CPU seconds (user + system) used so far by `who`: RUSAGE_SELF for this
