@@ -48,6 +48,9 @@ TLuSizePanel::TLuSizePanel(QWidget* parent)
 
 TLuSizePanel::~TLuSizePanel() {
     afterTimer_.stop();
+    // Children losing the focus while QWidget's destructor deletes them would otherwise call
+    // back into this half-destroyed panel.
+    disconnect(qApp, &QApplication::focusChanged, this, &TLuSizePanel::focusChanged);
 }
 
 int TLuSizePanel::GlyphIndex() const {
