@@ -50,7 +50,7 @@ struct TCatchUp {
         const double start = cpuSeconds();
         TNoteFiles walked;
         if (NotebookChangedOnDisk(table, nb.Dir, nb.OrderFile(), order, &walked)) {
-            SyncOrderFile(nb, TSyncMode::Normal, std::move(walked));
+            SyncOrderFile(nb, TSyncMode::KeepBoth, std::move(walked));
             load();
             ++reloads;
         }

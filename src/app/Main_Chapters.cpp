@@ -37,7 +37,12 @@ QString TFrm_Main::NoteFilePath() const {
 }
 
 void TFrm_Main::LoadChapterTable() {
-    NotebookHasCry = ::LoadChapterTable(Memd_BK, NotebookDir, OrderFile).HasCry;
+    // The stamp before the read: an order file rewritten by another program in between then
+    // differs from it, and the next catch-up reads it again.
+    const TFileStamp stamp = ReadFileStamp(OrderFile);
+    const TChapterTableLoad load = ::LoadChapterTable(Memd_BK, NotebookDir, OrderFile);
+    NotebookHasCry = load.HasCry;
+    OrderFileStamp = load.Rewritten ? ReadFileStamp(OrderFile) : stamp;
     WatchOpenNotebook();
 }
 

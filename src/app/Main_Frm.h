@@ -29,6 +29,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -549,6 +550,9 @@ public:
     void Watch_BkChanged();
     // Brings the shown note and the tree up to date with the disk.
     void CatchUpOutsideChanges();
+    // Called between the catch-up's walk of the note files and its synchronisation (tests
+    // land a change there).
+    std::function<void()> CatchUpWalked;
     // Before a write-back: true when the typing may go to CurrentNoteFile (which follows the
     // note into its other form or another chapter); false when the file was changed by
     // another program and the typing went to a conflict note instead (or stays on screen).

@@ -235,6 +235,9 @@ void TFrm_Main::Dxb_SetBookProtClick() {
     const bool on = Dxb_SetBookProt->isChecked();
     // Refused or done, the button ends showing the notebook's state.
     const auto showState = qScopeGuard([this] { Dxb_FilesProtPopup(); });
+    // The switch writes the order file from the table: the table first takes in what other
+    // programs changed.
+    CatchUpOutsideChanges();
     SaveCurrentNote();
     if (HoldUnsavedNote()) return;
     const QString name = CurrentNotebook;

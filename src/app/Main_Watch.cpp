@@ -22,7 +22,6 @@
 namespace T = AppTexts;
 
 void TFrm_Main::WatchOpenNotebook() {
-    OrderFileStamp = ReadFileStamp(OrderFile);
     if (!Watch_Bk) {
         Watch_Bk = new TNotebookWatch(this);
         Watch_Bk->setObjectName(QStringLiteral("Watch_Bk"));
@@ -52,12 +51,15 @@ void TFrm_Main::CatchUpOutsideChanges() {
     // the tree waits for the next change rather than lose it.
     SaveCurrentNote();
     if (!CurrentNoteFile.isEmpty() && EditorModified()) return;
+    if (CatchUpWalked) CatchUpWalked();
     // The tree from the disk, the selection kept when it still exists: the shown note's
     // record when it moved, else the focused one.
     TNotebookRef notebook = TNotebookRef::AtDir(NotebookDir);
     notebook.Name = CurrentNotebook;
     // The walk of the change test serves again: saving the typing removed no note file.
-    SyncOrderFile(notebook, TSyncMode::Normal, std::move(onDisk));
+    // Nothing is removed: a note and its other form side by side may be another program's
+    // switch half done.
+    SyncOrderFile(notebook, TSyncMode::KeepBoth, std::move(onDisk));
     const int offset = Dbg_Bk->FocusedRowOffset();
     const QString shown = CurrentNoteFile;
     const QString chapter = CurrentChapter;
@@ -155,5 +157,5 @@ bool TFrm_Main::WriteOrderFileAtClose() {
     if (FileUnchanged(OrderFileStamp, OrderFile)) return SaveTableFile(Memd_BK, OrderFile);
     TNotebookRef notebook = TNotebookRef::AtDir(NotebookDir);
     notebook.Name = CurrentNotebook;
-    return SyncOrderFile(notebook).Written;
+    return SyncOrderFile(notebook, TSyncMode::KeepBoth).Written;
 }

@@ -2,6 +2,7 @@
 
 #include "App_Texts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -19,6 +20,27 @@ QString InstanceServerName() {
     return QDir(QDir::tempPath())
         .filePath(QStringLiteral("Plumo-%1.instance").arg(qEnvironmentVariable("USER")));
 #endif
+}
+
+QString InstanceServerName(qint64 pid) {
+    return InstanceServerName() + u'-' + QString::number(pid);
+}
+
+QStringList RunningInstanceNames() {
+    QStringList names{InstanceServerName()};
+#ifndef Q_OS_WIN
+    // The sockets are the list: each is made aside and renamed into place once it listens,
+    // and goes when its instance closes it.
+    const QFileInfo first(names.first());
+    const QString prefix = first.fileName() + u'-';
+    const QDir dir = first.absoluteDir();
+    for (const QString& entry : dir.entryList({prefix + u'*'}, QDir::System | QDir::Files)) {
+        bool isPid = false;
+        entry.mid(prefix.size()).toLongLong(&isPid);
+        if (isPid) names.append(dir.filePath(entry));
+    }
+#endif
+    return names;
 }
 
 namespace {
@@ -45,9 +67,10 @@ bool HandArchiveToRunningInstance(const QString& archive, int timeoutMs) {
     return SendLine(QByteArray(AppTexts::MessageRestore) + ' ' + path, timeoutMs);
 }
 
-QString RunningInstanceNotebook(int timeoutMs) {
+namespace {
+QString OpenNotebookOf(const QString& server, int timeoutMs) {
     QLocalSocket socket;
-    socket.connectToServer(InstanceServerName());
+    socket.connectToServer(server);
     if (!socket.waitForConnected(timeoutMs)) return QString();
     socket.write(AppTexts::MessageOpenNotebook);
     socket.write("\n");
@@ -57,6 +80,14 @@ QString RunningInstanceNotebook(int timeoutMs) {
     QByteArray line = socket.readLine();
     line.chop(1);
     return QString::fromUtf8(line);
+}
+} // namespace
+
+QStringList RunningInstanceNotebooks(int timeoutMs) {
+    QStringList open;
+    for (const QString& server : RunningInstanceNames())
+        if (const QString dir = OpenNotebookOf(server, timeoutMs); !dir.isEmpty()) open.append(dir);
+    return open;
 }
 
 TInstanceServer::TInstanceServer(QObject* parent)
@@ -70,9 +101,16 @@ TInstanceServer::~TInstanceServer() {
 }
 
 bool TInstanceServer::Listen() {
+    return listenOn(InstanceServerName());
+}
+
+bool TInstanceServer::ListenBeside() {
+    return listenOn(InstanceServerName(QCoreApplication::applicationPid()));
+}
+
+bool TInstanceServer::listenOn(const QString& name) {
     // A live instance answers. Listening with access options would silently take its name
     // over (the socket is made aside and renamed over the old one), so it is asked first.
-    const QString name = InstanceServerName();
     QLocalSocket probe;
     probe.connectToServer(name);
     if (probe.waitForConnected(200)) return false;

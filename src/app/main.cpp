@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
             break;
         }
 
-    // One instance per user unless the flag file allows several.
+    // One instance per user unless the flag file allows several; each listens, so that
+    // plumo-cli hears every window.
     TInstanceServer server;
     if (!MultiInstanceAllowed()) {
         if (archive.isEmpty() ? ActivateRunningInstance() : HandArchiveToRunningInstance(archive)) {
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         server.Listen();
+    } else if (!server.Listen()) {
+        server.ListenBeside();
     }
 
     int result = 0;

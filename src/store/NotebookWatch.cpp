@@ -1,6 +1,7 @@
 #include "NotebookWatch.h"
 
 #include "ChapterTable.h"
+#include "NoteFileConvert.h"
 #include "PathUtils.h"
 #include "StoreLayout.h"
 
@@ -80,15 +81,21 @@ bool NotebookChangedOnDisk(const TLuMemTable& table, const QString& notebookDir,
                        table.Value(row, BkExtField))
                           .toLower());
     qsizetype found = 0;
-    // A note file directly inside a chapter folder; any other is for the synchronisation.
-    const auto listedNote = [&](const QString& relative) {
-        ++found;
-        return relative.count(u'/') == 1 && listed.contains(relative.toLower());
+    // A note file directly inside a chapter folder; any other is for the synchronisation. The
+    // other form of a listed note is left unlisted by it: not a change.
+    const auto inStep = [&](const QString& relative) {
+        if (relative.count(u'/') != 1) return false;
+        const QString key = relative.toLower();
+        if (listed.contains(key)) {
+            ++found;
+            return true;
+        }
+        return listed.contains(OtherFormPath(key));
     };
     for (const QString& relative : files.Plain)
-        if (!listedNote(relative)) return true;
+        if (!inStep(relative)) return true;
     // A link that names no file is not a note.
     for (const QString& relative : files.Links)
-        if (QFileInfo(root + relative).isFile() && !listedNote(relative)) return true;
+        if (QFileInfo(root + relative).isFile() && !inStep(relative)) return true;
     return found != listed.size();
 }

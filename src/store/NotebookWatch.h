@@ -47,8 +47,9 @@ private:
 
 // True when the notebook on disk no longer matches the table the window loaded: the order
 // file differs from OrderStamp, or the note files present (chapter, name and extension,
-// without regard to case) are not those of the table's records. Walked, when given, receives
-// the walk of the note files (for the synchronisation that follows).
+// without regard to case) are not those of the table's records; the other form of a listed
+// note beside it is not a change (the synchronisation that takes changes in keeps both). Walked,
+// when given, receives the walk of the note files (for the synchronisation that follows).
 bool NotebookChangedOnDisk(const TLuMemTable& table, const QString& notebookDir,
                            const QString& orderFile, const TFileStamp& orderStamp,
                            TNoteFiles* walked = nullptr);

@@ -19,17 +19,27 @@ QString RelativeTo(const QString& dir, const QString& path) {
     return path.startsWith(dir) ? path.mid(dir.size()) : QString();
 }
 
+// Of "x.cry" and its "x.rtf", whether Mode keeps the .cry.
+bool keepsCry(const QString& cry, const QString& rtf, TSyncMode mode) {
+    const QDateTime cryDate = FileDateLu(cry);
+    const QDateTime rtfDate = FileDateLu(rtf);
+    return mode == TSyncMode::AfterRestore ? cryDate < rtfDate : cryDate >= rtfDate;
+}
+
+// Of a note file and its Twin in the other form, none listed: true when the twin is the one
+// a normal synchronisation would keep.
+bool twinFirst(const QString& path, const QString& twin) {
+    const bool isCry = ExtractExt(path).compare(CryExt, Qt::CaseInsensitive) == 0;
+    return keepsCry(isCry ? path : twin, isCry ? twin : path, TSyncMode::Normal) != isCry;
+}
+
 // Of "x.cry" and its "x.rtf", the one that Mode does not keep goes to the trash.
 void removeTwins(const QString& dir, TSyncMode mode, TNoteFiles& files, TSyncResult& result) {
     for (const QString& relative : files.Cry) {
         const QString cry = dir + relative;
         const QString rtf = ExistingPathNoCase(RtfPathOf(cry));
         if (rtf.isEmpty()) continue;
-        const QDateTime cryDate = FileDateLu(cry);
-        const QDateTime rtfDate = FileDateLu(rtf);
-        const bool keepCry =
-            mode == TSyncMode::AfterRestore ? cryDate < rtfDate : cryDate >= rtfDate;
-        const QString loser = keepCry ? rtf : cry;
+        const QString loser = keepsCry(cry, rtf, mode) ? rtf : cry;
         if (DeleteFileLu(loser, true)) {
             files.Plain.remove(RelativeTo(dir, loser));
             ++result.TwinsRemoved;
@@ -163,7 +173,8 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode, TNoteFil
         result.Written = UpdateOrderLines(orderFile, lines);
         return result;
     }
-    removeTwins(dir, mode, notes, result);
+    const bool keepBoth = mode == TSyncMode::KeepBoth;
+    if (!keepBoth) removeTwins(dir, mode, notes, result);
     // A file that went (a twin, a note converted below) leaves the plain files.
     QSet<QString>& plain = notes.Plain;
     const auto relativeOf = [&dir](const QString& path) { return RelativeTo(dir, path); };
@@ -240,6 +251,13 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode, TNoteFil
             continue;
         }
         if (known.contains(line.toCaseFolded())) continue;
+        // The twin of a note that keeps its line (or that gets it) stays on disk unlisted.
+        if (keepBoth) {
+            const QString twin = ExistingPathNoCase(OtherFormPath(path));
+            if (!twin.isEmpty() &&
+                (known.contains(NoteFileOrderLine(twin).toCaseFolded()) || twinFirst(path, twin)))
+                continue;
+        }
         if (isProtected && ExtractExt(path) == RtfExt) {
             const QString cry = CryPathOf(path);
             if (EncodeNoteFile(path, cry)) {

@@ -7,8 +7,12 @@
 #include <QStringList>
 
 enum class TSyncMode {
-    Normal = 0,      // of an .rtf/.cry pair the newer file stays (equal dates: the .cry)
-    AfterRestore = 3 // the older stays (equal dates: the .rtf)
+    Normal = 0,       // of an .rtf/.cry pair the newer file stays (equal dates: the .cry)
+    AfterRestore = 3, // the older stays (equal dates: the .rtf)
+    // Both stay: taking in what another program did, nothing is removed. The form a line
+    // names keeps it; of a pair no line names, the one Normal would keep gets the line. The
+    // other is left unlisted (the repair command settles the pair).
+    KeepBoth = 100
 };
 
 struct TSyncResult {
@@ -21,7 +25,8 @@ struct TSyncResult {
     QStringList Failures; // files that could not be handled (left where they are)
 };
 
-// 1. Of each note present as both "x.rtf" and "x.cry", one goes to the trash by date and Mode.
+// 1. Of each note present as both "x.rtf" and "x.cry", one goes to the trash by date and Mode
+//    (none with KeepBoth).
 // 2. Lines whose file is missing (or that name anything outside the notebook) are dropped;
 //    in a protected notebook the .rtf notes of the other lines become .cry.
 // 3. Every .rtf/.cry file of the notebook folder and its sub-folders that no line names

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QTest>
+#include <utility>
 
 namespace {
 const QString Nb = QStringLiteral("Travail");
@@ -156,6 +157,22 @@ TEST_F(OutsideChangeWindowTest, NoteAddedOutsideIsListedWithoutARestart) {
     EXPECT_EQ(NoteFileText(path("Alpha", "Zèbre")), "texte zèbre en cours");
     closeMain();
     EXPECT_TRUE(OrderLines(home, Nb).contains(QStringLiteral("Beta;Nouvelle;.rtf")));
+}
+
+TEST_F(OutsideChangeWindowTest, NoteAddedWhileTheTreeCatchesUpIsListedWithoutMoreChanges) {
+    // The second note lands after the catch-up has walked the folders, before it reads the
+    // order file again: that catch-up cannot see it, a later one must.
+    bool first = true;
+    main->CatchUpWalked = [&] {
+        if (std::exchange(first, false)) writeOutside(path("Beta", "Tardive"), "tardive");
+    };
+    writeOutside(path("Alpha", "Nouvelle"), QStringLiteral("nouvelle"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed("Alpha", "Nouvelle"); }, 5000));
+    ASSERT_FALSE(first);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed("Beta", "Tardive"); }, 5000));
+    main->CatchUpWalked = nullptr;
+    closeMain();
+    EXPECT_TRUE(OrderLines(home, Nb).contains(QStringLiteral("Beta;Tardive;.rtf")));
 }
 
 TEST_F(OutsideChangeWindowTest, ChapterRenamedOutsideIsFollowedByTheTreeAndTheWrites) {

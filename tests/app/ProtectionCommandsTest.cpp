@@ -281,14 +281,33 @@ TEST_F(ProtectionCommandsTest,
     EXPECT_TRUE(dialogsShown().isEmpty());
 }
 
+TEST_F(ProtectionCommandsTest, NotebookSwitchTakesInANoteAddedOutsideJustBefore) {
+    makeBase();
+    startOn(QStringLiteral("Alpha"));
+    // Another program adds a note and its line; the switch comes before the watch's signal.
+    home.writeFile(QStringLiteral("Bases/Alpha/B/Cinq.rtf"), NoteRtf(QStringLiteral("texte cinq")));
+    const QString orderFile = TNotebookRef::Named(QStringLiteral("Alpha")).OrderFile();
+    ASSERT_TRUE(WriteOrderLines(orderFile, ReadOrderLinesOrHeader(orderFile) << "B;Cinq;.rtf"));
+    dialogs->QueueResult(mrYes);
+    choose(main->Dxb_Files, main->Dxb_SetBookProt);
+    EXPECT_EQ(OrderLines(home, "Alpha"), (QStringList{"A;Un;.cry", "A;Deux;.cry", "B;Trois;.cry",
+                                                      "B;Quatre;.cry", "B;Cinq;.cry"}));
+    EXPECT_TRUE(exists("Alpha", "B", "Cinq", ".cry") && !exists("Alpha", "B", "Cinq", ".rtf"));
+    EXPECT_EQ(NoteFileText(path("Alpha", "B", "Cinq", ".cry")).trimmed(),
+              QStringLiteral("texte cinq"));
+}
+
 // A note that cannot be converted (here another file already holds its protected name) keeps
-// its plain file and its order line; the final message counts it.
+// its plain file and its order line; the final message counts it. The other file is put there
+// by another program while the window is open, with a note of its own, so that the switch
+// first takes both in: neither file of the pair goes.
 TEST_F(ProtectionCommandsTest, NotebookSwitchCountsTheNotesItCouldNotConvert) {
     makeBase();
+    startOn(QStringLiteral("Alpha"));
     const QString blocker = path("Alpha", "B", "Trois", ".cry");
     home.writeFile(QStringLiteral("Bases/Alpha/B/Trois.cry"), "autre chose");
+    home.writeFile(QStringLiteral("Bases/Alpha/A/Six.rtf"), NoteRtf(QStringLiteral("texte six")));
     const QByteArray trois = TestHome::readFile(path("Alpha", "B", "Trois", ".rtf"));
-    startOn(QStringLiteral("Alpha"));
     dialogs->QueueResult(mrYes);
     choose(main->Dxb_Files, main->Dxb_SetBookProt);
     const TShownDialog last = dialogs->Last();
@@ -299,8 +318,8 @@ TEST_F(ProtectionCommandsTest, NotebookSwitchCountsTheNotesItCouldNotConvert) {
     EXPECT_TRUE(last.Text.contains(QDir::toNativeSeparators(path("Alpha", "B", "Trois", ".rtf"))));
     EXPECT_EQ(TestHome::readFile(path("Alpha", "B", "Trois", ".rtf")), trois);
     EXPECT_EQ(TestHome::readFile(blocker), QByteArray("autre chose"));
-    EXPECT_EQ(OrderLines(home, "Alpha"),
-              (QStringList{"A;Un;.cry", "A;Deux;.cry", "B;Trois;.rtf", "B;Quatre;.cry"}));
+    EXPECT_EQ(OrderLines(home, "Alpha"), (QStringList{"A;Un;.cry", "A;Deux;.cry", "B;Trois;.rtf",
+                                                      "B;Quatre;.cry", "A;Six;.cry"}));
 }
 
 // "Abandonner" on the progress window, confirmed: the switch stops between two notes, every

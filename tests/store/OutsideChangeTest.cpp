@@ -109,9 +109,11 @@ TEST_F(OutsideChangeTest, TreeChangeTestIgnoresTheWindowsOwnWrites) {
     const TLuMemTable table = tableOf(nb);
     const TFileStamp order = ReadFileStamp(nb.OrderFile());
     EXPECT_FALSE(NotebookChangedOnDisk(table, nb.Dir, nb.OrderFile(), order));
-    // A note rewritten, a save's temporary file: not a change of the tree.
+    // A note rewritten, a save's temporary file, a file beside a note under its other form
+    // (which the synchronisation leaves unlisted): not a change of the tree.
     put(nb, "A/n.rtf", "{\\rtf1 autre}");
     put(nb, "A/n.rtf.aB3xYz");
+    put(nb, "A/n.cry", "autre chose");
     EXPECT_FALSE(NotebookChangedOnDisk(table, nb.Dir, nb.OrderFile(), order));
 
     using Change = std::function<void(const TNotebookRef&)>;

@@ -97,6 +97,48 @@ TEST_F(SyncTest, TwinsKeepTheNewerNormallyAndTheOlderAfterRestore) {
     }
 }
 
+// Taking in another program's changes: both files of a pair stay, one is listed.
+TEST_F(SyncTest, KeepingBothRemovesNoFileOfAPair) {
+    const QDateTime t0 = QDateTime::currentDateTime().addDays(-2);
+    struct Case {
+        const char* what;
+        QStringList order;
+        int rtfAge, cryAge; // days before t0 + 2
+        const char* listed;
+    } cases[] = {
+        {"line on the rtf, newer cry", {"C;n;.rtf"}, 2, 1, ".rtf"},
+        {"line on the cry, newer rtf", {"C;n;.cry"}, 1, 2, ".cry"},
+        {"no line, newer rtf", {"C;autre;.rtf"}, 1, 2, ".rtf"},
+        {"no line, equal dates", {"C;autre;.rtf"}, 1, 1, ".cry"},
+    };
+    for (const Case& c : cases) {
+        const TNotebookRef nb = makeNotebook(QString::fromUtf8(c.what), c.order);
+        const QString rtf = put(nb, "C/n.rtf", "{\\rtf1 n}");
+        const QString cry = put(nb, "C/n.cry", "e30=");
+        setDate(rtf, t0.addDays(2 - c.rtfAge));
+        setDate(cry, t0.addDays(2 - c.cryAge));
+        const TSyncResult r = SyncOrderFile(nb, TSyncMode::KeepBoth);
+        EXPECT_TRUE(r.Written) << c.what;
+        EXPECT_EQ(r.TwinsRemoved, 0) << c.what;
+        EXPECT_EQ(TestHome::readFile(rtf), "{\\rtf1 n}") << c.what;
+        EXPECT_EQ(TestHome::readFile(cry), "e30=") << c.what;
+        const QStringList lines = noteLines(nb);
+        EXPECT_EQ(lines.filter(QStringLiteral("C;n;")), QStringList{"C;n;" + QString(c.listed)})
+            << c.what << ": " << lines.join(u' ').toStdString();
+    }
+    // In a protected notebook the listed plain note whose protected name is taken stays as
+    // it is, listed, and is reported.
+    const TNotebookRef secret = makeNotebook(QStringLiteral("Secret"), {"C;n;.rtf"});
+    put(secret, "Bkp.Txt");
+    const QString rtf = put(secret, "C/n.rtf", "{\\rtf1 n}");
+    put(secret, "C/n.cry", "autre chose");
+    const TSyncResult r = SyncOrderFile(secret, TSyncMode::KeepBoth);
+    EXPECT_EQ(r.Failures, QStringList{rtf});
+    EXPECT_EQ(noteLines(secret), QStringList{"C;n;.rtf"});
+    EXPECT_EQ(TestHome::readFile(rtf), "{\\rtf1 n}");
+    EXPECT_EQ(TestHome::readFile(secret.Dir + "C/n.cry"), "autre chose");
+}
+
 TEST_F(SyncTest, ProtectedNotebookKeepsNoRtfNote) {
     const TNotebookRef nb = makeNotebook(QStringLiteral("Secret"), {"A;listée;.rtf"});
     put(nb, "Bkp.Txt");

@@ -29,9 +29,11 @@ bool sameFolder(const QString& a, const QString& b) {
 int RefuseWhileOpenInWindow(const QString& command, const QStringList& args) {
     const bool any = command == AnyNotebookCommand;
     if (!any && (!NotebookCommands.contains(command) || args.isEmpty())) return 0;
-    const QString open = RunningInstanceNotebook();
-    if (open.isEmpty()) return 0;
-    if (!any && !sameFolder(TNotebookRef::Named(args.first()).Dir, open)) return 0;
-    return CliFail(
-        FormatParams(OpenInWindow, QVariant(QFileInfo(QFileInfo(open).path()).fileName())));
+    // Every running window is asked: several may run when the option allows it.
+    const QString changed = any ? QString() : TNotebookRef::Named(args.first()).Dir;
+    for (const QString& open : RunningInstanceNotebooks())
+        if (any || sameFolder(changed, open))
+            return CliFail(
+                FormatParams(OpenInWindow, QVariant(QFileInfo(QFileInfo(open).path()).fileName())));
+    return 0;
 }
