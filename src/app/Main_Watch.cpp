@@ -51,6 +51,9 @@ void TFrm_Main::CatchUpOutsideChanges() {
     // the tree waits for the next change rather than lose it.
     SaveCurrentNote();
     if (!CurrentNoteFile.isEmpty() && EditorModified()) return;
+    // A change landing from the walk on is missed here, but the watch's signal for it is
+    // queued and brings another catch-up once this one returns: the watch must not be
+    // restarted on the same notebook, which would drop that signal.
     if (CatchUpWalked) CatchUpWalked();
     // The tree from the disk, the selection kept when it still exists: the shown note's
     // record when it moved, else the focused one.

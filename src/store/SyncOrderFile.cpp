@@ -200,8 +200,8 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode, TNoteFil
         }
         if (isProtected && ExtractExt(path) == RtfExt) {
             const QString cry = CryPathOf(path);
-            plain.remove(relativeOf(path));
             if (!LeavesFolder(path, dir) && EncodeNoteFile(path, cry)) {
+                plain.remove(relativeOf(path));
                 lines[i] = NoteFileOrderLine(cry);
                 ++result.Converted;
             } else {
@@ -215,6 +215,21 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode, TNoteFil
     for (qsizetype i = 1; i < lines.size(); ++i)
         known.insert(lines[i].toCaseFolded());
 
+    // KeepBoth: a note file's other form among the walked ones, without regard to case. The
+    // .cry files are few; the folded names of all the others are gathered only when a .cry
+    // is looked at.
+    QHash<QString, QString> foldedCry;
+    QHash<QString, QString> foldedAll;
+    const auto twinOf = [&](const QString& path) {
+        const bool isCry = ExtractExt(path).compare(CryExt, Qt::CaseInsensitive) == 0;
+        QHash<QString, QString>& folded = isCry ? foldedAll : foldedCry;
+        if (folded.isEmpty())
+            for (const QString& relative :
+                 isCry ? QList<QString>(plain.begin(), plain.end()) : notes.Cry)
+                folded.insert(relative.toCaseFolded(), relative);
+        const auto twin = folded.constFind(relativeOf(OtherFormPath(path)).toCaseFolded());
+        return twin == folded.cend() ? QString() : dir + *twin;
+    };
     for (const QString& found :
          FilesToList(dir, notes, QSet<QString>(lines.begin() + 1, lines.end()))) {
         // A link to a file elsewhere is neither listed nor moved.
@@ -253,7 +268,7 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode, TNoteFil
         if (known.contains(line.toCaseFolded())) continue;
         // The twin of a note that keeps its line (or that gets it) stays on disk unlisted.
         if (keepBoth) {
-            const QString twin = ExistingPathNoCase(OtherFormPath(path));
+            const QString twin = twinOf(path);
             if (!twin.isEmpty() &&
                 (known.contains(NoteFileOrderLine(twin).toCaseFolded()) || twinFirst(path, twin)))
                 continue;
