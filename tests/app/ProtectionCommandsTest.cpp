@@ -63,6 +63,14 @@ protected:
         item->trigger();
     }
     void switchShownNote() { choose(main->Dxb_GesPg, main->Dxb_Crypt); }
+    // Another program adds the note B/Cinq to Alpha and its line; the switch that follows comes
+    // before the watch's signal.
+    void addCinqOutside() {
+        home.writeFile(QStringLiteral("Bases/Alpha/B/Cinq.rtf"),
+                       NoteRtf(QStringLiteral("texte cinq")));
+        const QString orderFile = TNotebookRef::Named(QStringLiteral("Alpha")).OrderFile();
+        ASSERT_TRUE(WriteOrderLines(orderFile, ReadOrderLinesOrHeader(orderFile) << "B;Cinq;.rtf"));
+    }
     bool rowUnderlined(const QString& chapter, const QString& page) const {
         const TLuNode node =
             main->Dbg_Bk->GridModel()->NodeOfRecid(LocateNote(main->Memd_BK, chapter, page));
@@ -201,13 +209,7 @@ TEST_F(ProtectionCommandsTest, ChapterSwitchTakesInANoteAddedOutsideJustBefore) 
     makeBase();
     startOn(QStringLiteral("Alpha"));
     selectNote(QStringLiteral("B"), QStringLiteral("Quatre"));
-    // Another program adds a note and its line; the switch comes before the watch's signal.
-    QFile note(path("Alpha", "B", "Cinq", ".rtf"));
-    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
-    note.write(NoteRtf(QStringLiteral("texte cinq")));
-    note.close();
-    const QString orderFile = TNotebookRef::Named(QStringLiteral("Alpha")).OrderFile();
-    ASSERT_TRUE(WriteOrderLines(orderFile, ReadOrderLinesOrHeader(orderFile) << "B;Cinq;.rtf"));
+    addCinqOutside();
     dialogs->QueueResult(mrYes);
     choose(main->Dxb_GesBk, main->Dxb_MdpChap);
     EXPECT_EQ(OrderLines(home, "Alpha"), (QStringList{"A;Un;.rtf", "A;Deux;.rtf", "B;Trois;.cry",
@@ -284,10 +286,7 @@ TEST_F(ProtectionCommandsTest,
 TEST_F(ProtectionCommandsTest, NotebookSwitchTakesInANoteAddedOutsideJustBefore) {
     makeBase();
     startOn(QStringLiteral("Alpha"));
-    // Another program adds a note and its line; the switch comes before the watch's signal.
-    home.writeFile(QStringLiteral("Bases/Alpha/B/Cinq.rtf"), NoteRtf(QStringLiteral("texte cinq")));
-    const QString orderFile = TNotebookRef::Named(QStringLiteral("Alpha")).OrderFile();
-    ASSERT_TRUE(WriteOrderLines(orderFile, ReadOrderLinesOrHeader(orderFile) << "B;Cinq;.rtf"));
+    addCinqOutside();
     dialogs->QueueResult(mrYes);
     choose(main->Dxb_Files, main->Dxb_SetBookProt);
     EXPECT_EQ(OrderLines(home, "Alpha"), (QStringList{"A;Un;.cry", "A;Deux;.cry", "B;Trois;.cry",

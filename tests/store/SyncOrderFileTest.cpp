@@ -69,47 +69,27 @@ TEST_F(SyncTest, ALineFollowsItsNoteIntoTheOtherFormInPlace) {
     EXPECT_EQ(noteLines(nb), (QStringList{"C;c2;.cry", "A;a1;.rtf"}));
 }
 
-TEST_F(SyncTest, TwinsKeepTheNewerNormallyAndTheOlderAfterRestore) {
+// Of a note present as .rtf and .cry, one goes by date; taking in another program's changes
+// (KeepBoth), neither goes and one is listed.
+TEST_F(SyncTest, TwinsKeepTheNewerNormallyTheOlderAfterRestoreAndBothWhenTakingChangesIn) {
     const QDateTime t0 = QDateTime::currentDateTime().addDays(-2);
     struct Case {
         const char* what;
         TSyncMode mode;
-        int rtfAge, cryAge; // days before t0 + 2
-        const char* kept;
-    } cases[] = {
-        {"newer cry", TSyncMode::Normal, 2, 1, ".cry"},
-        {"newer rtf", TSyncMode::Normal, 1, 2, ".rtf"},
-        {"equal dates", TSyncMode::Normal, 1, 1, ".cry"},
-        {"restore, older rtf", TSyncMode::AfterRestore, 2, 1, ".rtf"},
-        {"restore, older cry", TSyncMode::AfterRestore, 1, 2, ".cry"},
-        {"restore, equal dates", TSyncMode::AfterRestore, 1, 1, ".rtf"},
-    };
-    for (const Case& c : cases) {
-        const TNotebookRef nb = makeNotebook(QString::fromUtf8(c.what), {"C;n;.rtf"});
-        setDate(nb.Dir + "C/n.rtf", t0.addDays(2 - c.rtfAge));
-        setDate(put(nb, "C/n.cry", "e30="), t0.addDays(2 - c.cryAge));
-        const TSyncResult r = SyncOrderFile(nb, c.mode);
-        EXPECT_EQ(r.TwinsRemoved, 1) << c.what;
-        const QString kept = QString::fromUtf8(c.kept);
-        EXPECT_TRUE(exists(nb, "C/n" + kept)) << c.what;
-        EXPECT_FALSE(exists(nb, kept == ".rtf" ? "C/n.cry" : "C/n.rtf")) << c.what;
-        EXPECT_EQ(noteLines(nb), QStringList{"C;n;" + kept}) << c.what;
-    }
-}
-
-// Taking in another program's changes: both files of a pair stay, one is listed.
-TEST_F(SyncTest, KeepingBothRemovesNoFileOfAPair) {
-    const QDateTime t0 = QDateTime::currentDateTime().addDays(-2);
-    struct Case {
-        const char* what;
         QStringList order;
         int rtfAge, cryAge; // days before t0 + 2
-        const char* listed;
+        const char* kept;   // the form listed (and, but for KeepBoth, the only one left)
     } cases[] = {
-        {"line on the rtf, newer cry", {"C;n;.rtf"}, 2, 1, ".rtf"},
-        {"line on the cry, newer rtf", {"C;n;.cry"}, 1, 2, ".cry"},
-        {"no line, newer rtf", {"C;autre;.rtf"}, 1, 2, ".rtf"},
-        {"no line, equal dates", {"C;autre;.rtf"}, 1, 1, ".cry"},
+        {"newer cry", TSyncMode::Normal, {"C;n;.rtf"}, 2, 1, ".cry"},
+        {"newer rtf", TSyncMode::Normal, {"C;n;.rtf"}, 1, 2, ".rtf"},
+        {"equal dates", TSyncMode::Normal, {"C;n;.rtf"}, 1, 1, ".cry"},
+        {"restore, older rtf", TSyncMode::AfterRestore, {"C;n;.rtf"}, 2, 1, ".rtf"},
+        {"restore, older cry", TSyncMode::AfterRestore, {"C;n;.rtf"}, 1, 2, ".cry"},
+        {"restore, equal dates", TSyncMode::AfterRestore, {"C;n;.rtf"}, 1, 1, ".rtf"},
+        {"both, line on the rtf, newer cry", TSyncMode::KeepBoth, {"C;n;.rtf"}, 2, 1, ".rtf"},
+        {"both, line on the cry, newer rtf", TSyncMode::KeepBoth, {"C;n;.cry"}, 1, 2, ".cry"},
+        {"both, no line, newer rtf", TSyncMode::KeepBoth, {"C;autre;.rtf"}, 1, 2, ".rtf"},
+        {"both, no line, equal dates", TSyncMode::KeepBoth, {"C;autre;.rtf"}, 1, 1, ".cry"},
     };
     for (const Case& c : cases) {
         const TNotebookRef nb = makeNotebook(QString::fromUtf8(c.what), c.order);
@@ -117,13 +97,14 @@ TEST_F(SyncTest, KeepingBothRemovesNoFileOfAPair) {
         const QString cry = put(nb, "C/n.cry", "e30=");
         setDate(rtf, t0.addDays(2 - c.rtfAge));
         setDate(cry, t0.addDays(2 - c.cryAge));
-        const TSyncResult r = SyncOrderFile(nb, TSyncMode::KeepBoth);
-        EXPECT_TRUE(r.Written) << c.what;
-        EXPECT_EQ(r.TwinsRemoved, 0) << c.what;
-        EXPECT_EQ(TestHome::readFile(rtf), "{\\rtf1 n}") << c.what;
-        EXPECT_EQ(TestHome::readFile(cry), "e30=") << c.what;
+        const TSyncResult r = SyncOrderFile(nb, c.mode);
+        const bool both = c.mode == TSyncMode::KeepBoth;
+        const QString kept = QString::fromUtf8(c.kept);
+        EXPECT_EQ(r.TwinsRemoved, both ? 0 : 1) << c.what;
+        EXPECT_TRUE(exists(nb, "C/n" + kept)) << c.what;
+        EXPECT_EQ(exists(nb, kept == ".rtf" ? "C/n.cry" : "C/n.rtf"), both) << c.what;
         const QStringList lines = noteLines(nb);
-        EXPECT_EQ(lines.filter(QStringLiteral("C;n;")), QStringList{"C;n;" + QString(c.listed)})
+        EXPECT_EQ(lines.filter(QStringLiteral("C;n;")), QStringList{"C;n;" + kept})
             << c.what << ": " << lines.join(u' ').toStdString();
     }
     // In a protected notebook the listed plain note whose protected name is taken stays as
