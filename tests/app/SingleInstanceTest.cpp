@@ -62,6 +62,11 @@ TEST(SingleInstanceTest, FlagFileAllowsASecondInstance) {
         20000));
     EXPECT_EQ(starts.second.state(), QProcess::Running);
     EXPECT_EQ(starts.activated.count(), 0);
+#ifndef Q_OS_WIN
+    // It listens beside the first, so that plumo-cli can ask it too.
+    const QString beside = InstanceServerName(starts.second.processId());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RunningInstanceNames().contains(beside); }, 10000));
+#endif
 }
 
 TEST(SingleInstanceTest, OnlyALiveInstanceHoldsTheName) {
