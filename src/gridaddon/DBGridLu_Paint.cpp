@@ -42,6 +42,35 @@ QString TdxDBGridLu::groupRowText(TLuNode node) const {
     return u' ' + value;
 }
 
+TLuCellStyle TdxDBGridLu::groupStyle(TLuNode node, bool focused) const {
+    TLuCellStyle s;
+    s.Font = groupFont();
+    s.TextColor = TextColor;
+    s.Background = GroupNodeColor;
+    s.Focused = focused;
+    if (s.Focused) {
+        s.Background = hasFocus() ? HighlightColor : HideSelectionColor;
+        s.TextColor = hasFocus() ? HighlightTextColor : HideSelectionTextColor;
+    } else if (LuAddOn.Groupes.GroupNodeDegrade) {
+        s.Background = ShadeBlend(GroupNodeColor, LuAddOn.Groupes.GroupNodeFinalColor,
+                                  model_->Level(node), model_->GroupLevels());
+    }
+    s.Text = groupRowText(node);
+    if (OnCustomDrawCell)
+        OnCustomDrawCell(const_cast<TdxDBGridLu*>(this), node,
+                         model_->ColumnOfField(model_->GroupField()), s);
+    return s;
+}
+
+int TdxDBGridLu::GroupRowsWidth() const {
+    int widest = 0;
+    for (int group = 0; group < model_->GroupCount(); ++group) {
+        const TLuCellStyle s = groupStyle(TLuNode{group, -1}, false);
+        widest = std::max(widest, QFontMetrics(s.Font).horizontalAdvance(s.Text));
+    }
+    return widest == 0 ? 0 : indentation() + widest + 2 * TextPadding;
+}
+
 int TdxDBGridLu::rowHeightHint() const {
     const QFontMetrics regular(font());
     const QFontMetrics bold(groupFont());
@@ -105,22 +134,7 @@ void TdxDBGridLu::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
     // A group row is one band over the whole width.
     const TLuNode node = model_->NodeOf(index);
     const QRect row(0, option.rect.top(), viewport()->width(), option.rect.height());
-    TLuCellStyle s;
-    s.Font = groupFont();
-    s.TextColor = TextColor;
-    s.Background = GroupNodeColor;
-    s.Focused = isFocusedRow(index);
-    if (s.Focused) {
-        s.Background = hasFocus() ? HighlightColor : HideSelectionColor;
-        s.TextColor = hasFocus() ? HighlightTextColor : HideSelectionTextColor;
-    } else if (LuAddOn.Groupes.GroupNodeDegrade) {
-        s.Background = ShadeBlend(GroupNodeColor, LuAddOn.Groupes.GroupNodeFinalColor,
-                                  model_->Level(node), model_->GroupLevels());
-    }
-    s.Text = groupRowText(node);
-    if (OnCustomDrawCell)
-        OnCustomDrawCell(const_cast<TdxDBGridLu*>(this), node,
-                         model_->ColumnOfField(model_->GroupField()), s);
+    const TLuCellStyle s = groupStyle(node, isFocusedRow(index));
     painter->save();
     painter->fillRect(row, s.Background);
     painter->setPen(s.Background.darker(115));
