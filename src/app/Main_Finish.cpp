@@ -8,6 +8,7 @@
 #include "MainStatusBar.h"
 #include "Main_Frm.h"
 #include "NoteEditor.h"
+#include "NotebookList.h"
 #include "PanelSplitter.h"
 #include "Restore_Frm.h"
 #include "Settings.h"
@@ -31,7 +32,7 @@ const QString Application = QStringLiteral("Application");
 const QString PanBkWidth = QStringLiteral("PanBkWidth");
 const QString PanListHeight = QStringLiteral("PanListHeight");
 
-// Keeps one column of a tree as wide as the tree's viewport.
+// Keeps one column of a tree as wide as the room the tree's other columns leave.
 class TFillTreeWidth : public QObject {
 public:
     TFillTreeWidth(TdxDBGridLu* tree, const QString& field)
@@ -49,7 +50,12 @@ private:
     TdxDBGridLu* tree_;
     int column_;
     void fit() {
-        if (column_ >= 0) tree_->header()->resizeSection(column_, tree_->viewport()->width());
+        if (column_ < 0) return;
+        QHeaderView* header = tree_->header();
+        int others = 0;
+        for (int c = 0; c < header->count(); ++c)
+            if (c != column_ && !header->isSectionHidden(c)) others += header->sectionSize(c);
+        header->resizeSection(column_, qMax(0, tree_->viewport()->width() - others));
     }
 };
 
@@ -113,7 +119,9 @@ bool TFrm_Main::FitChapterPanel() {
     // The note area keeps at least the width it has in the designed window.
     // The panel never takes more than two fifths of the window.
     const int most = qMin(width() * 2 / 5, width() - noteAreaMin_);
-    const int wanted = qMin(Dbg_Bk->GroupRowsWidth() + besides, most);
+    const int text = Dbg_Bk->GroupRowsWidth();
+    if (text == 0) return false; // no chapter (the table is being filled)
+    const int wanted = qMin(text + besides, most);
     const int before = Pan_Bk->F_ExpandedSize();
     return Spl_Bk->SetPanelSize(qMax(bkDefault_, wanted)) != before;
 }
@@ -135,11 +143,13 @@ void TFrm_Main::createSplitters() {
     if (auto* column = qobject_cast<QBoxLayout*>(Pan_Bk->Content()->layout()))
         column->insertWidget(column->indexOf(Pan_List) + 1, Spl_List);
 
-    // The notes' column fills the tree: a long name ends in "…" and never needs a horizontal
-    // scroll bar besides.
-    // (The header is hidden, so its own stretching never runs.)
-    Dbg_Bk->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Dbg_Bk->viewport()->installEventFilter(new TFillTreeWidth(Dbg_Bk, BkPage));
+    // The names' columns fill the tree and the list: a long name ends in "…" and never needs
+    // a horizontal scroll bar besides.
+    // (The headers are hidden, so their own stretching never runs.)
+    for (const auto& [grid, field] : {std::pair{Dbg_Bk, BkPage}, std::pair{Dbg_LB, LbKurBook}}) {
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->viewport()->installEventFilter(new TFillTreeWidth(grid, field));
+    }
 
     // The chapter panel fits its chapter names until the user sets its width.
     bkDefault_ = Pan_Bk->F_ExpandedSize();

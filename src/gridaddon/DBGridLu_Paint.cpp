@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
+#include <cmath>
 
 namespace {
 constexpr int TextPadding = 3;
@@ -66,7 +67,9 @@ int TdxDBGridLu::GroupRowsWidth() const {
     int widest = 0;
     for (int group = 0; group < model_->GroupCount(); ++group) {
         const TLuCellStyle s = groupStyle(TLuNode{group, -1}, false);
-        widest = std::max(widest, QFontMetrics(s.Font).horizontalAdvance(s.Text));
+        // Whole pixels up: the text is cut as soon as its exact width exceeds the room.
+        const qreal width = QFontMetricsF(s.Font).horizontalAdvance(s.Text);
+        widest = std::max(widest, int(std::ceil(width)));
     }
     return widest == 0 ? 0 : indentation() + widest + 2 * TextPadding;
 }
@@ -151,7 +154,7 @@ void TdxDBGridLu::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
         painter->drawLine(b.left() + 2, cy, b.right() - 2, cy);
         if (!isExpanded(index)) painter->drawLine(cx, b.top() + 2, cx, b.bottom() - 2);
     }
-    const QRect text(x + indentation(), row.top(), row.right() - x - indentation(), row.height());
+    const QRect text(x + indentation(), row.top(), row.width() - x - indentation(), row.height());
     drawCellText(painter, text, s.Text, s.Font, s.TextColor, Qt::AlignLeft);
     painter->restore();
 }
