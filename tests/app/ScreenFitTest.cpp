@@ -9,6 +9,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -84,6 +85,9 @@ TEST_F(Screen1280x800, FirstStartOpensLargeWithTheChapterNamesWhole) {
     EXPECT_EQ(cutChapters(LongChapters), QStringList());
     // The note area stays the main part of the window.
     EXPECT_LE(main->Pan_Bk->width(), main->width() * 2 / 5);
+    // The notebook list's columns take the whole width of the wider panel.
+    EXPECT_EQ(main->Dbg_LB->header()->length(), main->Dbg_LB->viewport()->width());
+    EXPECT_FALSE(main->Dbg_LB->horizontalScrollBar()->isVisible());
 
     // Short names: the default width; long ones again: wide enough.
     selectNotebook(QStringLiteral("Court"));
