@@ -74,6 +74,7 @@ void TFrm_Help::ShowText(const QString& text, const QPoint& at) {
     const int textHeight = int(std::ceil(measure.size().height()));
     resize(textWidth + frame, qBound(MinHeight, textHeight + frame, area.height() - 40));
     move(at + QPoint(12, 12));
+    winId(); // the platform window knows its frame from here on
     KeepOnMonitor(this);
     show();
     raise();

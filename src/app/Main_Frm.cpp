@@ -34,7 +34,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QToolBar>
 #include <QToolButton>
@@ -62,12 +61,7 @@ TFrm_Main::TFrm_Main(QWidget* parent) : QMainWindow(parent) {
     Pan_Work->lower();
     SetCaretPanel(QString(), 0);
 
-    // Centred on the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.left() + (area.width() - width()) / 2,
-             area.top() + (area.height() - height()) / 2);
-    }
+    PlaceOnScreen();
 
     // The toolbox, owned by the window.
     ToolBox = new TLuToolBox(this);

@@ -582,6 +582,15 @@ public:
     TPanelSplitter* Spl_Bk = nullptr;   // sets the width of the chapter panel
     TPanelSplitter* Spl_List = nullptr; // sets the height of the notebook list
     void createSplitters();
+    // A first start opens large on the screen's free area, centred; a stored placement
+    // replaces it.
+    void PlaceOnScreen();
+    // A window larger than its screen's free area shrinks to it (down to its minimum size).
+    void FitOnScreen();
+    // Until the user sets its width, the chapter panel widens to show the open notebook's
+    // chapter names whole, never below its default width and within a share of the window.
+    // True when the width changed.
+    bool FitChapterPanel();
     // The label in place of an empty tree says why it is empty.
     void RefreshEmptyLabel();
     bool FinishKeyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -641,6 +650,9 @@ private:
     QPoint dragPos_;   // the pointer's last place over the tree during a drag
     bool dragging_ = false;
     int listVisibleRows_ = 0;
+    bool bkWidthKept_ = false; // the user set the chapter panel's width
+    int bkDefault_ = 0;        // the chapter panel's default width
+    int noteAreaMin_ = 0;      // what the designed window leaves beside the chapter panel
 
     void createLayout();
     void createMenus();

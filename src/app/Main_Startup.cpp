@@ -33,6 +33,8 @@ void TFrm_Main::setVisible(bool visible) {
     setUpdatesEnabled(false);
     QMainWindow::setVisible(true);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The chapter panel's width follows from the tree laid out.
+    if (FitChapterPanel()) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const TLuNode start = Dbg_Bk->FocusedNode();
     if (!start.IsNull()) Dbg_Bk->ScrollFocusedRowTo(start.Item + 1);
     startTextSize_ = Pan_Text->size();
@@ -49,6 +51,7 @@ bool TFrm_Main::KeepStartPlacement() {
 }
 
 void TFrm_Main::ShowStartState() {
+    FitOnScreen();
     KeepOnMonitor(this);
     NotebookProtected = FocusedNotebookProtected();
     Tag = 1;

@@ -7,7 +7,6 @@
 #include "FolderHistory.h"
 #include "FolderRoots.h"
 #include "HistoDirs_Frm.h"
-#include "LuThreadTimer.h"
 #include "MessageForm_Frm.h"
 #include "NewDir_Frm.h"
 #include "OkDialogRun.h"
@@ -32,8 +31,6 @@ namespace T = BackupUiTexts;
 namespace {
 // The tree reports a change of selection once it has rested this long.
 constexpr int ChangeDelay = 350;
-// The tree shows once the dialog is on screen.
-constexpr int InitDelay = 150;
 
 QString Text(const char16_t* text) {
     return QString::fromUtf16(text);
@@ -89,21 +86,17 @@ TFrm_DirectoryDlg::TFrm_DirectoryDlg(QWidget* owner, const QString& caption,
     connect(Nbt_Histo, &QToolButton::clicked, this, &TFrm_DirectoryDlg::Nbt_HistoClick);
     connect(Nbt_Ok, &QPushButton::clicked, this, &TFrm_DirectoryDlg::Nbt_OkClick);
 
-    // The tree shows only later: the dialog takes its full size now, to be centred on it.
+    // The tree shows only when the dialog does: the dialog takes its full size now, to be
+    // centred on it.
     resize(qMax(sizeHint().width(), Dir_T->minimumWidth() + 40),
            sizeHint().height() + Dir_T->minimumHeight());
-
-    Tmr_Init = new TLuThreadTimer(this);
-    Tmr_Init->setObjectName(QStringLiteral("Tmr_Init"));
-    Tmr_Init->SetInterval(InitDelay);
-    Tmr_Init->SetOnTimer([this](TLuThreadTimer* timer) {
-        timer->SetEnabled(false);
-        Ready();
-    });
 }
 
-TFrm_DirectoryDlg::~TFrm_DirectoryDlg() {
-    Tmr_Init->SetEnabled(false);
+void TFrm_DirectoryDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Before the first frame: the dialog never shows without its tree nor with the focus
+    // on a button.
+    if (!ready_) Ready();
 }
 
 QString TFrm_DirectoryDlg::StartFolder() {
@@ -133,6 +126,7 @@ void TFrm_DirectoryDlg::ShowFolderRoots() {
 }
 
 void TFrm_DirectoryDlg::Ready() {
+    ready_ = true;
     Dir_T->show();
     Select(StartFolder());
     Dir_T->setFocus(Qt::OtherFocusReason);
@@ -214,7 +208,6 @@ bool ChooseFolder(QWidget* owner, QString& folder, const QString& caption,
             responder.SetResult(accepted ? mrOk : mrCancel, dialog.Selected());
         } else {
             PlaceDialog(&dialog, nullptr, 0, 0);
-            dialog.Tmr_Init->SetEnabled(true);
             accepted = dialog.exec() == QDialog::Accepted;
         }
     }

@@ -9,26 +9,24 @@
 
 class QPushButton;
 class QToolButton;
-class TLuThreadTimer;
 class TrzshelltreeLu;
 
 class TFrm_DirectoryDlg : public QDialog {
     Q_OBJECT
 public:
     TFrm_DirectoryDlg(QWidget* owner, const QString& caption, const QString& historyKey);
-    ~TFrm_DirectoryDlg() override;
 
     TrzshelltreeLu* Dir_T = nullptr;
     QToolButton* Nbt_NewDir = nullptr;
     QToolButton* Nbt_Histo = nullptr;
     QPushButton* Nbt_Ok = nullptr;
     QPushButton* Button2 = nullptr;
-    TLuThreadTimer* Tmr_Init = nullptr;
 
     // The folder the tree starts on: the last one chosen during this run when it exists,
     // the documents folder otherwise.
     static QString StartFolder();
-    // The tree shows and selects the starting folder.
+    // The tree shows, selects the starting folder and takes the focus (done when the dialog
+    // shows, before it is drawn).
     void Ready();
     // Selects Folder and tests it at once; false when the tree cannot reach it.
     bool Select(const QString& folder);
@@ -39,7 +37,11 @@ public:
     void Nbt_HistoClick();
     void Nbt_OkClick();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    bool ready_ = false;
     // The tree's top-level entries: the home folder, the documents folder, the volumes
     // (added once found) and "/"; hidden folders and /proc, /sys, /dev are left out.
     void ShowFolderRoots();

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
+#include <cmath>
 
 namespace {
 constexpr int TextPadding = 3;
@@ -40,6 +41,37 @@ QString TdxDBGridLu::groupRowText(TLuNode node) const {
     if (g.AffGroupFieldName && column >= 0)
         return u' ' + model_->Column(column).Caption + QStringLiteral(" : ") + value;
     return u' ' + value;
+}
+
+TLuCellStyle TdxDBGridLu::groupStyle(TLuNode node, bool focused) const {
+    TLuCellStyle s;
+    s.Font = groupFont();
+    s.TextColor = TextColor;
+    s.Background = GroupNodeColor;
+    s.Focused = focused;
+    if (s.Focused) {
+        s.Background = hasFocus() ? HighlightColor : HideSelectionColor;
+        s.TextColor = hasFocus() ? HighlightTextColor : HideSelectionTextColor;
+    } else if (LuAddOn.Groupes.GroupNodeDegrade) {
+        s.Background = ShadeBlend(GroupNodeColor, LuAddOn.Groupes.GroupNodeFinalColor,
+                                  model_->Level(node), model_->GroupLevels());
+    }
+    s.Text = groupRowText(node);
+    if (OnCustomDrawCell)
+        OnCustomDrawCell(const_cast<TdxDBGridLu*>(this), node,
+                         model_->ColumnOfField(model_->GroupField()), s);
+    return s;
+}
+
+int TdxDBGridLu::GroupRowsWidth() const {
+    int widest = 0;
+    for (int group = 0; group < model_->GroupCount(); ++group) {
+        const TLuCellStyle s = groupStyle(TLuNode{group, -1}, false);
+        // Whole pixels up: the text is cut as soon as its exact width exceeds the room.
+        const qreal width = QFontMetricsF(s.Font).horizontalAdvance(s.Text);
+        widest = std::max(widest, int(std::ceil(width)));
+    }
+    return widest == 0 ? 0 : indentation() + widest + 2 * TextPadding;
 }
 
 int TdxDBGridLu::rowHeightHint() const {
@@ -105,22 +137,7 @@ void TdxDBGridLu::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
     // A group row is one band over the whole width.
     const TLuNode node = model_->NodeOf(index);
     const QRect row(0, option.rect.top(), viewport()->width(), option.rect.height());
-    TLuCellStyle s;
-    s.Font = groupFont();
-    s.TextColor = TextColor;
-    s.Background = GroupNodeColor;
-    s.Focused = isFocusedRow(index);
-    if (s.Focused) {
-        s.Background = hasFocus() ? HighlightColor : HideSelectionColor;
-        s.TextColor = hasFocus() ? HighlightTextColor : HideSelectionTextColor;
-    } else if (LuAddOn.Groupes.GroupNodeDegrade) {
-        s.Background = ShadeBlend(GroupNodeColor, LuAddOn.Groupes.GroupNodeFinalColor,
-                                  model_->Level(node), model_->GroupLevels());
-    }
-    s.Text = groupRowText(node);
-    if (OnCustomDrawCell)
-        OnCustomDrawCell(const_cast<TdxDBGridLu*>(this), node,
-                         model_->ColumnOfField(model_->GroupField()), s);
+    const TLuCellStyle s = groupStyle(node, isFocusedRow(index));
     painter->save();
     painter->fillRect(row, s.Background);
     painter->setPen(s.Background.darker(115));
@@ -137,7 +154,7 @@ void TdxDBGridLu::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
         painter->drawLine(b.left() + 2, cy, b.right() - 2, cy);
         if (!isExpanded(index)) painter->drawLine(cx, b.top() + 2, cx, b.bottom() - 2);
     }
-    const QRect text(x + indentation(), row.top(), row.right() - x - indentation(), row.height());
+    const QRect text(x + indentation(), row.top(), row.width() - x - indentation(), row.height());
     drawCellText(painter, text, s.Text, s.Font, s.TextColor, Qt::AlignLeft);
     painter->restore();
 }

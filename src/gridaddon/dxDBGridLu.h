@@ -119,6 +119,8 @@ public:
     bool IsColumnOfField(int column, const QString& fieldName) const;
     bool IsGridEmpty() const;
     bool FocusedIsDataRow() const;
+    // The viewport width that shows the text of every group row whole (0 without groups).
+    int GroupRowsWidth() const;
 
 signals:
     // The focused row changed (never while IsGridEmpty).
@@ -186,6 +188,7 @@ private:
     // Drawing helpers (DBGridLu_Paint.cpp).
     QFont groupFont() const;
     QString groupRowText(TLuNode node) const;
+    TLuCellStyle groupStyle(TLuNode node, bool focused) const;
     QRect expandButtonRect(const QRect& rowRect) const;
     bool onExpandButton(const QPoint& viewportPos, QModelIndex* group) const;
     int rowHeightHint() const;

@@ -264,7 +264,14 @@ void TMessageForm::keyPressEvent(QKeyEvent* event) {
         done(mrOk);
         return;
     }
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    const int key = event->key();
+    if (EnterResult >= 0 && !IsModeless() &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        done(EnterResult);
+        return;
+    }
+    if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         // Escape acts only through the Escape button; it never closes a modeless window.
         if (EscapeButton && !IsModeless()) EscapeButton->click();
         event->accept();
@@ -384,17 +391,12 @@ TMessageForm* CreateMessageDialog(QWidget* owner, const QString& text, int kind,
         if (buttons & (1u << i)) ++count;
     const TButtonRow row = AddIconAndText(f, owner, text, kind, l, count);
 
-    // Two invisible buttons around the visible ones carry the default result: the first has
-    // the focus, so Enter or Space gives DefaultResult and no visible button shows a focus
-    // frame.
-    const QString bidon = QString::fromUtf16(T::BtnBidon);
-    QPushButton* first = AddButton(f, bidon, bidon, QRect(0, 0, 0, 0));
-    ConnectModalResult(f, first, defaultResult);
-    f->InitialFocus = first;
-
+    // Enter and Space answer DefaultResult from the first frame, with the focus on a control
+    // the user sees: the button carrying that result when there is one.
     const int escapeResult = MessageEscapeResult(buttons, escapeCancels);
     int x = row.Left;
     const int y = row.Top;
+    QList<QPushButton*> shown;
     for (int i = 0; i < MsgDlgButtonCount; ++i) {
         if (!(buttons & (1u << i))) continue;
         const TButtonDef& def = kButtons[i];
@@ -402,12 +404,23 @@ TMessageForm* CreateMessageDialog(QWidget* owner, const QString& text, int kind,
             AddButton(f, QString::fromLatin1(def.Name), QString::fromUtf16(def.Caption),
                       QRect(x, y, l.ButtonWidth, l.ButtonHeight));
         ConnectModalResult(f, button, def.Result);
-        if (def.Result == defaultResult && def.Result != mrNone) button->setDefault(true);
+        if (def.Result == defaultResult && def.Result != mrNone) {
+            button->setDefault(true);
+            f->InitialFocus = button;
+        }
         if (def.Result == escapeResult) f->EscapeButton = button;
+        shown.append(button);
         x += l.ButtonWidth + l.ButtonSpacing;
     }
-    QPushButton* last = AddButton(f, bidon, bidon, QRect(0, 0, 0, 0));
-    ConnectModalResult(f, last, defaultResult);
+    if (!f->InitialFocus) {
+        // No button gives the default: Enter gives it wherever the focus is (a button keeps
+        // Space for itself), and without buttons the window itself takes the keys.
+        f->EnterResult = defaultResult;
+        for (QPushButton* button : shown)
+            button->setAutoDefault(false);
+        if (shown.isEmpty()) f->setFocusPolicy(Qt::StrongFocus);
+        f->InitialFocus = shown.isEmpty() ? static_cast<QWidget*>(f) : shown.first();
+    }
 
     FinishForm(f, DlgKindTitle(kind), row.ClientWidth, row.ClientHeight, true);
     return f;

@@ -37,6 +37,9 @@ public:
     QPushButton* EscapeButton = nullptr;
     // The control that has the focus when the window shows.
     QWidget* InitialFocus = nullptr;
+    // The result Enter gives when no button takes it (and Space, when the window itself has
+    // the focus); -1: none.
+    int EnterResult = -1;
 
     // Average character width and height of the form's font.
     int UnitX() const { return cx_; }

@@ -20,8 +20,6 @@ inline constexpr char16_t BtnAll[] = u"Tout";
 inline constexpr char16_t BtnNoToAll[] = u"Non pour tous";
 inline constexpr char16_t BtnYesToAll[] = u"Oui pour tous";
 inline constexpr char16_t BtnHelp[] = u"Aide";
-// The invisible buttons that carry the default result.
-inline constexpr char16_t BtnBidon[] = u"Bidon";
 
 // Title of a dialog that any key closes.
 inline constexpr char16_t AnyKeyTitle[] = u"Une touche pour continuer...";

@@ -341,9 +341,8 @@ const QList<TCase>& Cases() {
                  dialog.exec();
              });
          }},
-        // A message opens on its hidden default button: Enter answers, no button is framed
-        // until Tab moves on.
-        {"DLGMESS", "Bidon",
+        // A message opens on the button of its default answer.
+        {"DLGMESS", "No",
          [](const TestHome&, const QString& first) {
              return WalkModal(first, [] {
                  MessageDlgLu(nullptr, QStringLiteral("Continuer ?"), dkConfirmation,

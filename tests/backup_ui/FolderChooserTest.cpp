@@ -121,6 +121,20 @@ TEST_F(FolderChooserTest, ChooserTestsTheFolderAndCreatesSubfolders) {
     EXPECT_NE(chooser.result(), int(QDialog::Accepted));
 }
 
+TEST_F(FolderChooserTest, OpensOnItsTreeFromTheFirstFrame) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(documents));
+    TFrm_DirectoryDlg chooser(nullptr, QString(), QString());
+    chooser.show();
+    // Nothing has run since the show: this is what the first frame draws.
+    EXPECT_TRUE(chooser.Dir_T->isVisible());
+    EXPECT_EQ(chooser.focusWidget(), chooser.Dir_T);
+    EXPECT_EQ(chooser.Selected(), documents + u'/');
+    chooser.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser));
+    EXPECT_EQ(QApplication::focusWidget(), chooser.Dir_T);
+}
+
 // The top-level entries: the home folder, the documents folder, the volumes once found, and
 // "/"; the documents folder is reached under its own entry; hidden folders and /proc, /sys,
 // /dev are left out.

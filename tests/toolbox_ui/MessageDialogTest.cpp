@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -97,34 +98,64 @@ TEST_F(MessageDialog, HelpButtonShowsTheOwnersHelpTopicAndKeepsTheDialogOpen) {
     EXPECT_EQ(result, drOk);
 }
 
-TEST_F(MessageDialog, EnterAndSpaceGiveTheDefaultThroughTheInvisibleButtons) {
+// Every kind of message opens with the focus on a control the user sees, and Enter (or
+// Space) gives the default answer from there.
+TEST_F(MessageDialog, FocusIsVisibleAndEnterOrSpaceGivesTheDefault) {
     struct TCase {
-        TMsgDlgButtons Buttons;
-        int Default;
+        const char* Name;
+        const char* Focus; // the control that has the focus; empty: the window itself
         int Key;
+        std::function<int()> Run;
         int Expected;
     };
+    const auto message = [](TMsgDlgButtons buttons, int defaultResult) {
+        return [=] {
+            return MessageDlgLu(nullptr, QStringLiteral("Valeur par défaut"), dkConfirmation,
+                                buttons, defaultResult);
+        };
+    };
     const TCase cases[] = {
-        {mbYes | mbNo, mrNo, Qt::Key_Return, drNo},
-        {mbYes | mbNo, mrYes, Qt::Key_Space, drYes},
-        {mbYes | mbNo | mbCancel, mrCancel, Qt::Key_Enter, drCancel},
-        {0, mrRetry, Qt::Key_Return, drRetry}, // no visible button at all
-        {0, mrOk, Qt::Key_Space, drOk},
+        {"No by default", "No", Qt::Key_Return, message(mbYes | mbNo, mrNo), drNo},
+        {"Yes by default", "Yes", Qt::Key_Space, message(mbYes | mbNo, mrYes), drYes},
+        {"Cancel by default", "Cancel", Qt::Key_Enter, message(mbYes | mbNo | mbCancel, mrCancel),
+         drCancel},
+        {"OK alone", "OK", Qt::Key_Return, message(mbOK, mrOk), drOk},
+        // No button at all: the window takes the keys.
+        {"no button, Enter", "", Qt::Key_Return, message(0, mrRetry), drRetry},
+        {"no button, Space", "", Qt::Key_Space, message(0, mrOk), drOk},
+        // A default that no button carries: Enter still gives it; Space presses the button
+        // that shows the focus.
+        {"default without button, Enter", "Yes", Qt::Key_Return, message(mbYes | mbNo, mrCancel),
+         drCancel},
+        {"default without button, Space", "Yes", Qt::Key_Space, message(mbYes | mbNo, mrCancel),
+         drYes},
+        {"confirmation", "Yes", Qt::Key_Return,
+         [] { return ConfirmDlg(nullptr, QStringLiteral("Sûr ?")) ? drYes : drNo; }, drYes},
+        {"any key closes", "OK", Qt::Key_Return,
+         [] {
+             ShowMessageKey(nullptr, QStringLiteral("Une touche"));
+             return drOk;
+         },
+         drOk},
+        {"choice", "Btn2", Qt::Key_Return,
+         [] {
+             return ChoiceDlg(nullptr, QStringLiteral("Que faire ?"), dkConfirmation,
+                              QStringLiteral("Un,Deux,Trois"), 0);
+         },
+         0},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Key);
-        SCOPED_TRACE(c.Default);
+        SCOPED_TRACE(c.Name);
         const int result = WithModal(
             [&](TMessageForm* f) {
                 QWidget* focus = KeyTarget(f);
-                EXPECT_EQ(focus->objectName(), QStringLiteral("Bidon"));
-                EXPECT_EQ(focus->size(), QSize(0, 0));
+                EXPECT_TRUE(focus->isVisible());
+                EXPECT_FALSE(focus->size().isEmpty());
+                EXPECT_EQ(focus == f ? QString() : focus->objectName(),
+                          QString::fromLatin1(c.Focus));
                 QTest::keyClick(focus, Qt::Key(c.Key));
             },
-            [&] {
-                return MessageDlgLu(nullptr, QStringLiteral("Valeur par défaut"), dkConfirmation,
-                                    c.Buttons, c.Default);
-            });
+            c.Run);
         EXPECT_EQ(result, c.Expected);
     }
 }
