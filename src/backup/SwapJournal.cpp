@@ -15,22 +15,48 @@
 #endif
 
 namespace {
-enum class TExchange { Done, Unsupported, Failed };
+enum class TRename {
+    Done,
+    Missed,      // Live was not in the state the call expected (free or taken)
+    Unsupported, // the system or the file system cannot rename this way
+    Failed
+};
 
-// Swaps two existing paths atomically, so that no instant sees either missing.
-TExchange ExchangePaths(const QString& a, const QString& b, QString& error) {
 #if defined(Q_OS_LINUX)
+TRename RenameAt2(const QString& a, const QString& b, unsigned flags, int missed, QString& error) {
     if (renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD,
-                  QFile::encodeName(b).constData(), RENAME_EXCHANGE) == 0)
-        return TExchange::Done;
-    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) return TExchange::Unsupported;
-    error = QString::fromLocal8Bit(std::strerror(errno));
-    return TExchange::Failed;
+                  QFile::encodeName(b).constData(), flags) == 0)
+        return TRename::Done;
+    const int code = errno;
+    error = QString::fromLocal8Bit(std::strerror(code));
+    if (code == missed) return TRename::Missed;
+    if (code == EINVAL || code == ENOSYS || code == ENOTSUP) return TRename::Unsupported;
+    return TRename::Failed;
+}
+#endif
+
+// Swaps two existing paths atomically, so that no instant sees either missing. Missed: B
+// does not exist.
+TRename ExchangePaths(const QString& a, const QString& b, QString& error) {
+#if defined(Q_OS_LINUX)
+    return RenameAt2(a, b, RENAME_EXCHANGE, ENOENT, error);
 #else
     Q_UNUSED(a);
     Q_UNUSED(b);
     Q_UNUSED(error);
-    return TExchange::Unsupported;
+    return TRename::Unsupported;
+#endif
+}
+
+// Renames A to B only while nothing sits at B, atomically. Missed: B exists.
+TRename RenameToFree(const QString& a, const QString& b, QString& error) {
+#if defined(Q_OS_LINUX)
+    return RenameAt2(a, b, RENAME_NOREPLACE, EEXIST, error);
+#else
+    Q_UNUSED(a);
+    Q_UNUSED(b);
+    Q_UNUSED(error);
+    return TRename::Unsupported;
 #endif
 }
 
@@ -55,8 +81,34 @@ QString Failure(const char16_t* what, const QString& path, const QString& why) {
 } // namespace
 
 bool TSwapJournal::PutInPlace(const QString& staged, const QString& live, const QString& aside,
-                              QString& previous, QString& error) {
+                              bool occupied, QString& previous, QString& error) {
     previous.clear();
+    QString why;
+    // The hint picks the first try; should Live have changed since, the other one follows.
+    // Neither ever replaces what sits at Live.
+    for (int attempt = 0; attempt < 2; ++attempt, occupied = !occupied) {
+        switch (occupied ? ExchangePaths(staged, live, why) : RenameToFree(staged, live, why)) {
+        case TRename::Done:
+            steps_.append({occupied ? TKind::Exchanged : TKind::Moved, staged, live});
+            if (occupied) previous = staged;
+            return true;
+        case TRename::Missed:
+            continue;
+        case TRename::Unsupported:
+            return PutInPlaceByRenames(staged, live, aside, previous, error);
+        case TRename::Failed:
+            break;
+        }
+        break;
+    }
+    error = Failure(BackupTexts::CannotPutInPlace, live, why);
+    return false;
+}
+
+// Without atomic exchange: Live is moved aside first, and is missing for an instant, but
+// never lost.
+bool TSwapJournal::PutInPlaceByRenames(const QString& staged, const QString& live,
+                                       const QString& aside, QString& previous, QString& error) {
     QString why;
     if (!Occupied(live)) {
         if (!RenamePath(staged, live, why)) {
@@ -66,18 +118,6 @@ bool TSwapJournal::PutInPlace(const QString& staged, const QString& live, const 
         steps_.append({TKind::Moved, staged, live});
         return true;
     }
-    switch (ExchangePaths(staged, live, why)) {
-    case TExchange::Done:
-        steps_.append({TKind::Exchanged, staged, live});
-        previous = staged;
-        return true;
-    case TExchange::Failed:
-        error = Failure(BackupTexts::CannotPutInPlace, live, why);
-        return false;
-    case TExchange::Unsupported:
-        break;
-    }
-    // Two renames: Live is missing for an instant, but never lost.
     if (!QDir().mkpath(QFileInfo(aside).absolutePath()) || !RenamePath(live, aside, why)) {
         error = Failure(BackupTexts::CannotPutInPlace, live, why);
         return false;
@@ -112,7 +152,7 @@ bool TSwapJournal::Undo(QString& error) {
             ok = RenamePath(step.To, step.From, why);
             break;
         case TKind::Exchanged:
-            ok = ExchangePaths(step.From, step.To, why) == TExchange::Done;
+            ok = ExchangePaths(step.From, step.To, why) == TRename::Done;
             break;
         case TKind::MadeDir:
             ok = QDir().rmdir(step.To);
