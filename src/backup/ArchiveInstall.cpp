@@ -160,6 +160,7 @@ TZipResult ExtractArchive(const QString& archivePath, const QString& destDir, TO
         if (!created.isEmpty()) RemoveTree(created);
         return r;
     }
+    TDiskFlush flush(staging + QStringLiteral("new"));
     const TStaged staged = ExtractToStaging(archivePath, staging + QStringLiteral("new"), dest,
                                             mode, TStagingLayout::Flat, progress);
     r = staged.Result;
@@ -173,8 +174,7 @@ TZipResult ExtractArchive(const QString& archivePath, const QString& destDir, TO
     // Once staged, the files go into place whatever the progress answers.
     TProgressPulse pulse(FinishingProgress(progress));
     bool replaced = false;
-    if (r.Ok() && !(SyncWrittenFiles(staging + QStringLiteral("new"), StagedPaths(staged), error,
-                                     [&pulse] { pulse.Beat(); }) &&
+    if (r.Ok() && !(flush.Finish(StagedPaths(staged), error, [&pulse] { pulse.Beat(); }) &&
                     MergeStaged(staged, staging, dest, journal, pulse, replaced, error)))
         Fail(r, error);
     if (r.Ok()) {
@@ -211,10 +211,12 @@ TZipResult ReplaceFolderWithArchive(const QString& archivePath, const QString& f
         return r;
     }
     const QString fresh = staging + QStringLiteral("new/") + info.fileName();
-    const TStaged staged = QDir().mkdir(fresh) ? ExtractToStaging(archivePath, fresh, QString(),
-                                                                  TOverwriteMode::Always,
-                                                                  TStagingLayout::Tree, progress)
-                                               : TStaged();
+    const bool made = QDir().mkdir(fresh);
+    TDiskFlush flush(fresh);
+    const TStaged staged =
+        made ? ExtractToStaging(archivePath, fresh, QString(), TOverwriteMode::Always,
+                                TStagingLayout::Tree, progress)
+             : TStaged();
     r = staged.Result;
     if (r.Status == TZipStatus::Interrupted) {
         DropInBackground(staging, inUse);
@@ -227,7 +229,7 @@ TZipResult ReplaceFolderWithArchive(const QString& archivePath, const QString& f
     QString previous;
     TProgressPulse pulse(FinishingProgress(progress));
     if (r.Ok() &&
-        !(SyncWrittenFiles(fresh, StagedPaths(staged), error, [&pulse] { pulse.Beat(); }) &&
+        !(flush.Finish(StagedPaths(staged), error, [&pulse] { pulse.Beat(); }) &&
           journal.PutInPlace(fresh, target, staging + QStringLiteral("old/") + info.fileName(),
                              info.exists(), previous, error)))
         Fail(r, error);

@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <unistd.h>
@@ -22,12 +25,11 @@ QString Failure(const QString& path, const QString& why) {
 }
 
 #if defined(Q_OS_LINUX)
-bool SyncFileSystem(const QString& root, QString& error) {
-    const int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool ok = fd >= 0 && ::syncfs(fd) == 0;
-    if (!ok) error = Failure(root, QString::fromLocal8Bit(std::strerror(errno)));
-    if (fd >= 0) ::close(fd);
-    return ok;
+// The worker's flushes start at most this often: a clean file system is flushed in no time.
+constexpr auto FlushPeriod = std::chrono::milliseconds(50);
+
+int OpenFolder(const QString& root) {
+    return ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 #else
 bool SyncFile(const QString& path, QString& error) {
@@ -52,18 +54,80 @@ bool SyncFile(const QString& path, QString& error) {
 #endif
 } // namespace
 
-bool SyncWrittenFiles(const QString& root, const QStringList& files, QString& error,
-                      const std::function<void()>& whileWaiting) {
+struct TDiskFlush::TWorkerState {
+    std::mutex Mutex;
+    std::condition_variable Wake;
+    bool Stop = false;
+};
+
+TDiskFlush::TDiskFlush(const QString& root)
+    : root_(root), state_(std::make_shared<TWorkerState>()) {
+#if defined(Q_OS_LINUX)
+    fd_ = OpenFolder(root);
+    if (fd_ < 0) {
+        openError_ = errno;
+        return;
+    }
+    // The worker's own handle: what its flushes learn of write errors is not taken from the
+    // final flush's.
+    const int workerFd = OpenFolder(root);
+    if (workerFd < 0) return;
+    worker_ = std::thread([state = state_, workerFd] {
+        std::unique_lock lock(state->Mutex);
+        while (!state->Stop) {
+            lock.unlock();
+            ::syncfs(workerFd);
+            lock.lock();
+            state->Wake.wait_for(lock, FlushPeriod, [&state] { return state->Stop; });
+        }
+        ::close(workerFd);
+    });
+#endif
+}
+
+// An interrupted extraction returns at once: a flush under way ends on its own.
+TDiskFlush::~TDiskFlush() {
+    StopWorker(false);
+#if defined(Q_OS_UNIX)
+    if (fd_ >= 0) ::close(fd_);
+#endif
+}
+
+void TDiskFlush::StopWorker(bool wait) {
+    {
+        std::lock_guard lock(state_->Mutex);
+        state_->Stop = true;
+    }
+    state_->Wake.notify_all();
+    if (!worker_.joinable()) return;
+    if (wait)
+        worker_.join();
+    else
+        worker_.detach();
+}
+
+bool TDiskFlush::Finish(const QStringList& files, QString& error,
+                        const std::function<void()>& whileWaiting) {
 #if defined(Q_OS_LINUX)
     if (files.isEmpty()) return true;
-    // The flush runs beside the caller, who keeps its window alive until it ends.
-    QString threadError;
-    const bool ok = RunBeside([&root, &threadError] { return SyncFileSystem(root, threadError); },
-                              whileWaiting);
-    if (!ok) error = threadError;
+    if (fd_ < 0) {
+        error = Failure(root_, QString::fromLocal8Bit(std::strerror(openError_)));
+        return false;
+    }
+    // The worker may be in the middle of a flush: it ends beside the caller too.
+    int code = 0;
+    const bool ok = RunBeside(
+        [this, &code] {
+            StopWorker(true);
+            const bool flushed = ::syncfs(fd_) == 0;
+            if (!flushed) code = errno;
+            return flushed;
+        },
+        whileWaiting);
+    if (!ok) error = Failure(root_, QString::fromLocal8Bit(std::strerror(code)));
     return ok;
 #else
-    const QDir dir(root);
+    const QDir dir(root_);
     for (const QString& file : files) {
         if (!SyncFile(dir.filePath(file), error)) return false;
         if (whileWaiting) whileWaiting();

@@ -4,10 +4,34 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <thread>
 
-// Flushes the Files (paths relative to Root) to the disk: one flush of Root's whole file
-// system where the system offers it (much faster than one per file), otherwise file by file.
-// WhileWaiting, when given, is called every few hundredths of a second meanwhile (the flush
-// of a busy disk can take seconds, and the progress window must keep drawing).
-bool SyncWrittenFiles(const QString& root, const QStringList& files, QString& error,
-                      const std::function<void()>& whileWaiting = {});
+// Started before the files are written below Root, finished once they all are. Where the
+// system offers it, the whole file system is flushed at once (much faster than file by
+// file): the handle is taken at the start, so that a write error met in between is still
+// reported, and a worker keeps flushing while the files are written, so that the final
+// flush has little left to wait for.
+class TDiskFlush {
+public:
+    explicit TDiskFlush(const QString& root);
+    ~TDiskFlush();
+    TDiskFlush(const TDiskFlush&) = delete;
+    TDiskFlush& operator=(const TDiskFlush&) = delete;
+
+    // Flushes the Files (paths relative to Root) to the disk. WhileWaiting, when given, is
+    // called every few hundredths of a second meanwhile (the flush of a busy disk can take
+    // seconds, and the progress window must keep drawing).
+    bool Finish(const QStringList& files, QString& error,
+                const std::function<void()>& whileWaiting = {});
+
+private:
+    struct TWorkerState;
+    QString root_;
+    int fd_ = -1;
+    int openError_ = 0;
+    std::shared_ptr<TWorkerState> state_; // shared with the worker, which may outlive this
+    std::thread worker_;
+
+    void StopWorker(bool wait);
+};
