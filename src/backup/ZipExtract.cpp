@@ -261,19 +261,19 @@ bool TExtractor::Write(const TPlanned& p) {
         return false;
     }
     if (e.Modified.isValid()) file.setFileTime(e.Modified, QFileDevice::FileModificationTime);
+    // Set on the open file: no second look-up of its name.
+    if (p.Info.HasUnixMode) {
+        // Kept as stored, but always readable by its owner and never writable by others.
+        const quint32 mode = (p.Info.UnixMode & 0755) | 0400;
+        file.setPermissions(PermissionsFromMode(mode));
+    } else if (e.ReadOnly) {
+        file.setPermissions(file.permissions() & ~(QFile::WriteOwner | QFile::WriteUser |
+                                                   QFile::WriteGroup | QFile::WriteOther));
+    }
     file.close();
     if (file.error() != QFileDevice::NoError) {
         Fail(e.Name + QStringLiteral(" : ") + file.errorString());
         return false;
-    }
-    if (p.Info.HasUnixMode) {
-        // Kept as stored, but always readable by its owner and never writable by others.
-        const quint32 mode = (p.Info.UnixMode & 0755) | 0400;
-        QFile::setPermissions(path, PermissionsFromMode(mode));
-    } else if (e.ReadOnly) {
-        QFile::setPermissions(path,
-                              QFile::permissions(path) & ~(QFile::WriteOwner | QFile::WriteUser |
-                                                           QFile::WriteGroup | QFile::WriteOther));
     }
     out_.Files.append({relative, staged, p.Occupied});
     ++out_.Result.Files;
