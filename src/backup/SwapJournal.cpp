@@ -22,39 +22,24 @@ enum class TRename {
     Failed
 };
 
+// With Exchange, swaps two existing paths atomically, so that no instant sees either missing
+// (Missed: B does not exist); otherwise renames A to B only while nothing sits at B (Missed:
+// B exists).
+TRename RenameAtomically(const QString& a, const QString& b, bool exchange, QString& error) {
 #if defined(Q_OS_LINUX)
-TRename RenameAt2(const QString& a, const QString& b, unsigned flags, int missed, QString& error) {
     if (renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD,
-                  QFile::encodeName(b).constData(), flags) == 0)
+                  QFile::encodeName(b).constData(),
+                  exchange ? RENAME_EXCHANGE : RENAME_NOREPLACE) == 0)
         return TRename::Done;
     const int code = errno;
     error = QString::fromLocal8Bit(std::strerror(code));
-    if (code == missed) return TRename::Missed;
+    if (code == (exchange ? ENOENT : EEXIST)) return TRename::Missed;
     if (code == EINVAL || code == ENOSYS || code == ENOTSUP) return TRename::Unsupported;
     return TRename::Failed;
-}
-#endif
-
-// Swaps two existing paths atomically, so that no instant sees either missing. Missed: B
-// does not exist.
-TRename ExchangePaths(const QString& a, const QString& b, QString& error) {
-#if defined(Q_OS_LINUX)
-    return RenameAt2(a, b, RENAME_EXCHANGE, ENOENT, error);
 #else
     Q_UNUSED(a);
     Q_UNUSED(b);
-    Q_UNUSED(error);
-    return TRename::Unsupported;
-#endif
-}
-
-// Renames A to B only while nothing sits at B, atomically. Missed: B exists.
-TRename RenameToFree(const QString& a, const QString& b, QString& error) {
-#if defined(Q_OS_LINUX)
-    return RenameAt2(a, b, RENAME_NOREPLACE, EEXIST, error);
-#else
-    Q_UNUSED(a);
-    Q_UNUSED(b);
+    Q_UNUSED(exchange);
     Q_UNUSED(error);
     return TRename::Unsupported;
 #endif
@@ -87,7 +72,7 @@ bool TSwapJournal::PutInPlace(const QString& staged, const QString& live, const 
     // The hint picks the first try; should Live have changed since, the other one follows.
     // Neither ever replaces what sits at Live.
     for (int attempt = 0; attempt < 2; ++attempt, occupied = !occupied) {
-        switch (occupied ? ExchangePaths(staged, live, why) : RenameToFree(staged, live, why)) {
+        switch (RenameAtomically(staged, live, occupied, why)) {
         case TRename::Done:
             steps_.append({occupied ? TKind::Exchanged : TKind::Moved, staged, live});
             if (occupied) previous = staged;
@@ -152,7 +137,7 @@ bool TSwapJournal::Undo(QString& error) {
             ok = RenamePath(step.To, step.From, why);
             break;
         case TKind::Exchanged:
-            ok = ExchangePaths(step.From, step.To, why) == TRename::Done;
+            ok = RenameAtomically(step.From, step.To, true, why) == TRename::Done;
             break;
         case TKind::MadeDir:
             ok = QDir().rmdir(step.To);
