@@ -6,10 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <cerrno>
-#include <chrono>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,9 +22,6 @@ QString Failure(const QString& path, const QString& why) {
 }
 
 #if defined(Q_OS_LINUX)
-// The worker's flushes start at most this often: a clean file system is flushed in no time.
-constexpr auto FlushPeriod = std::chrono::milliseconds(50);
-
 int OpenFolder(const QString& root) {
     return ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
@@ -54,56 +48,17 @@ bool SyncFile(const QString& path, QString& error) {
 #endif
 } // namespace
 
-struct TDiskFlush::TWorkerState {
-    std::mutex Mutex;
-    std::condition_variable Wake;
-    bool Stop = false;
-};
-
-TDiskFlush::TDiskFlush(const QString& root)
-    : root_(root), state_(std::make_shared<TWorkerState>()) {
+TDiskFlush::TDiskFlush(const QString& root) : root_(root) {
 #if defined(Q_OS_LINUX)
     fd_ = OpenFolder(root);
-    if (fd_ < 0) {
-        openError_ = errno;
-        return;
-    }
-    // The worker's own handle: what its flushes learn of write errors is not taken from the
-    // final flush's.
-    const int workerFd = OpenFolder(root);
-    if (workerFd < 0) return;
-    worker_ = std::thread([state = state_, workerFd] {
-        std::unique_lock lock(state->Mutex);
-        while (!state->Stop) {
-            lock.unlock();
-            ::syncfs(workerFd);
-            lock.lock();
-            state->Wake.wait_for(lock, FlushPeriod, [&state] { return state->Stop; });
-        }
-        ::close(workerFd);
-    });
+    if (fd_ < 0) openError_ = errno;
 #endif
 }
 
-// An interrupted extraction returns at once: a flush under way ends on its own.
 TDiskFlush::~TDiskFlush() {
-    StopWorker(false);
 #if defined(Q_OS_UNIX)
     if (fd_ >= 0) ::close(fd_);
 #endif
-}
-
-void TDiskFlush::StopWorker(bool wait) {
-    {
-        std::lock_guard lock(state_->Mutex);
-        state_->Stop = true;
-    }
-    state_->Wake.notify_all();
-    if (!worker_.joinable()) return;
-    if (wait)
-        worker_.join();
-    else
-        worker_.detach();
 }
 
 bool TDiskFlush::Finish(const QStringList& files, QString& error,
@@ -114,11 +69,9 @@ bool TDiskFlush::Finish(const QStringList& files, QString& error,
         error = Failure(root_, QString::fromLocal8Bit(std::strerror(openError_)));
         return false;
     }
-    // The worker may be in the middle of a flush: it ends beside the caller too.
     int code = 0;
     const bool ok = RunBeside(
         [this, &code] {
-            StopWorker(true);
             const bool flushed = ::syncfs(fd_) == 0;
             if (!flushed) code = errno;
             return flushed;

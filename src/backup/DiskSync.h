@@ -4,14 +4,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <memory>
-#include <thread>
 
 // Started before the files are written below Root, finished once they all are. Where the
 // system offers it, the whole file system is flushed at once (much faster than file by
-// file): the handle is taken at the start, so that a write error met in between is still
-// reported, and a worker keeps flushing while the files are written, so that the final
-// flush has little left to wait for.
+// file) through a handle taken at the start: the flush reports the write errors met since
+// the handle was opened, so one opened afterwards would miss those met while writing.
 class TDiskFlush {
 public:
     explicit TDiskFlush(const QString& root);
@@ -26,12 +23,7 @@ public:
                 const std::function<void()>& whileWaiting = {});
 
 private:
-    struct TWorkerState;
     QString root_;
     int fd_ = -1;
     int openError_ = 0;
-    std::shared_ptr<TWorkerState> state_; // shared with the worker, which may outlive this
-    std::thread worker_;
-
-    void StopWorker(bool wait);
 };
