@@ -7,6 +7,7 @@
 #include "PathUtils.h"
 #include "StagingCleanup.h"
 #include "SwapJournal.h"
+#include "TreeRemoval.h"
 #include "ZipCommon.h"
 #include "ZipStaging.h"
 
@@ -15,7 +16,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <memory>
+#include <utility>
 
 namespace {
 const QString StagingTemplate = QString::fromUtf16(StagingPrefix) + QStringLiteral("XXXXXX");
@@ -34,10 +35,18 @@ QString MakeStaging(const QString& parent, QString& error) {
 
 // Removes the staging folder; what cannot be removed is named to the user.
 // Removing thousands of files takes a while: the pulse keeps its beat meanwhile.
-void DropStaging(const QString& staging, TZipResult& r, TProgressPulse& pulse) {
-    const bool removed = RunBeside([staging] { return QDir(staging).removeRecursively(); },
-                                   [&pulse] { pulse.Beat(); });
+void DropStaging(const QString& staging, TStagingInUse& inUse, TZipResult& r,
+                 TProgressPulse& pulse) {
+    inUse.Release();
+    const bool removed =
+        RunBeside([staging] { return RemoveTree(staging); }, [&pulse] { pulse.Beat(); });
     if (!removed && r.SetAside.isEmpty()) r.SetAside = staging;
+}
+
+// Hands the folder to the background remover, which leaves folders in use alone.
+void DropInBackground(const QString& folder, TStagingInUse& inUse) {
+    inUse.Release();
+    RemoveFolderInBackground(folder);
 }
 
 // The outermost folder of Path that does not exist yet; empty when Path exists.
@@ -58,7 +67,7 @@ public:
     TLiveFolders(const QString& dest, TSwapJournal& journal) : dest_(dest), journal_(journal) {}
 
     bool Ensure(const QString& relative, QString& error) {
-        if (relative.isEmpty()) return true;
+        if (relative.isEmpty() || ready_.contains(relative)) return true;
         QString prefix;
         for (const QString& part : relative.split(u'/')) {
             prefix += part;
@@ -97,17 +106,20 @@ bool MergeStaged(const TStaged& staged, const QString& staging, const QString& d
     TLiveFolders folders(dest, journal);
     for (const QString& folder : staged.Folders)
         if (!folders.Ensure(folder, error)) return false;
-    QStringList files = staged.Files;
-    std::stable_sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
-        return a.count(u'/') > b.count(u'/');
-    });
+    QList<std::pair<qsizetype, const TStagedFile*>> order; // depth, file
+    order.reserve(staged.Files.size());
+    for (const TStagedFile& file : staged.Files)
+        order.append({file.Live.count(u'/'), &file});
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     const QString fresh = staging + QStringLiteral("new/");
     const QString aside = staging + QStringLiteral("old/");
     QString previous;
-    for (const QString& file : files) {
+    for (const auto& [depth, file] : order) {
         pulse.Beat();
-        if (!folders.Ensure(ParentOf(file), error) ||
-            !journal.PutInPlace(fresh + file, dest + file, aside + file, previous, error))
+        if (!folders.Ensure(ParentOf(file->Live), error) ||
+            !journal.PutInPlace(fresh + file->Staged, dest + file->Live, aside + file->Staged,
+                                file->Occupied, previous, error))
             return false;
         replaced = replaced || !previous.isEmpty();
     }
@@ -115,10 +127,11 @@ bool MergeStaged(const TStaged& staged, const QString& staging, const QString& d
 }
 
 // After a failure among the renames: everything back, or the result says what is not.
-void PutBack(TSwapJournal& journal, const QString& staging, TZipResult& r, TProgressPulse& pulse) {
+void PutBack(TSwapJournal& journal, const QString& staging, TStagingInUse& inUse, TZipResult& r,
+             TProgressPulse& pulse) {
     QString error;
     if (journal.Undo(error)) {
-        DropStaging(staging, r, pulse);
+        DropStaging(staging, inUse, r, pulse);
         return;
     }
     r.Partial = true;
@@ -139,47 +152,43 @@ TZipResult ExtractArchive(const QString& archivePath, const QString& destDir, TO
     const QString created = FirstMissing(dest);
     QString error;
     const QString staging = QDir().mkpath(dest) ? MakeStaging(dest, error) : QString();
-    // Released before the folder is queued for removal: the remover leaves folders in use alone.
-    auto inUse = std::make_unique<TStagingInUse>(staging);
+    TStagingInUse inUse(staging);
     if (staging.isEmpty()) {
         Fail(r, error.isEmpty() ? QString::fromUtf16(BackupTexts::CannotCreateFolder) +
                                       QDir::toNativeSeparators(dest)
                                 : error);
-        if (!created.isEmpty()) QDir(created).removeRecursively();
+        if (!created.isEmpty()) RemoveTree(created);
         return r;
     }
-    const TStaged staged =
-        ExtractToStaging(archivePath, staging + QStringLiteral("new"), dest, mode, progress);
+    TDiskFlush flush(staging + QStringLiteral("new"));
+    const TStaged staged = ExtractToStaging(archivePath, staging + QStringLiteral("new"), dest,
+                                            mode, TStagingLayout::Flat, progress);
     r = staged.Result;
     if (r.Status == TZipStatus::Interrupted) {
         // Nothing of Dest has changed: the user gets his window back at once, what was
         // written goes away behind his back (with Dest when it was made for this).
-        RemoveFolderInBackground(created.isEmpty() ? staging : created);
+        DropInBackground(created.isEmpty() ? staging : created, inUse);
         return r;
     }
     TSwapJournal journal;
     // Once staged, the files go into place whatever the progress answers.
     TProgressPulse pulse(FinishingProgress(progress));
     bool replaced = false;
-    if (r.Ok() && !(SyncWrittenFiles(staging + QStringLiteral("new"), staged.Files, error,
-                                     [&pulse] { pulse.Beat(); }) &&
+    if (r.Ok() && !(flush.Finish(StagedPaths(staged), error, [&pulse] { pulse.Beat(); }) &&
                     MergeStaged(staged, staging, dest, journal, pulse, replaced, error)))
         Fail(r, error);
     if (r.Ok()) {
         // Replaced files are left in the staging folder: removing thousands of them takes
         // longer than the whole extraction, and the user need not wait for it.
-        if (replaced) {
-            inUse.reset();
-            RemoveFolderInBackground(staging);
-        } else {
-            DropStaging(staging, r, pulse);
-        }
+        if (replaced)
+            DropInBackground(staging, inUse);
+        else
+            DropStaging(staging, inUse, r, pulse);
         return r;
     }
-    PutBack(journal, staging, r, pulse);
+    PutBack(journal, staging, inUse, r, pulse);
     // A destination made for this extraction goes again, as it was before.
-    if (!r.Partial && !created.isEmpty() && !QDir(created).removeRecursively() &&
-        r.SetAside.isEmpty())
+    if (!r.Partial && !created.isEmpty() && !RemoveTree(created) && r.SetAside.isEmpty())
         r.SetAside = created;
     return r;
 }
@@ -194,7 +203,7 @@ TZipResult ReplaceFolderWithArchive(const QString& archivePath, const QString& f
     QString error;
     const QString staging =
         QDir().mkpath(info.absolutePath()) ? MakeStaging(info.absolutePath(), error) : QString();
-    const TStagingInUse inUse(staging);
+    TStagingInUse inUse(staging);
     if (target.isEmpty() || staging.isEmpty()) {
         Fail(r, error.isEmpty() ? QString::fromUtf16(BackupTexts::CannotCreateFolder) +
                                       QDir::toNativeSeparators(folder)
@@ -202,12 +211,15 @@ TZipResult ReplaceFolderWithArchive(const QString& archivePath, const QString& f
         return r;
     }
     const QString fresh = staging + QStringLiteral("new/") + info.fileName();
-    const TStaged staged = QDir().mkdir(fresh) ? ExtractToStaging(archivePath, fresh, QString(),
-                                                                  TOverwriteMode::Always, progress)
-                                               : TStaged();
+    const bool made = QDir().mkdir(fresh);
+    TDiskFlush flush(fresh);
+    const TStaged staged =
+        made ? ExtractToStaging(archivePath, fresh, QString(), TOverwriteMode::Always,
+                                TStagingLayout::Tree, progress)
+             : TStaged();
     r = staged.Result;
     if (r.Status == TZipStatus::Interrupted) {
-        RemoveFolderInBackground(staging);
+        DropInBackground(staging, inUse);
         return r;
     }
     if (!QFileInfo(fresh).isDir())
@@ -217,22 +229,22 @@ TZipResult ReplaceFolderWithArchive(const QString& archivePath, const QString& f
     QString previous;
     TProgressPulse pulse(FinishingProgress(progress));
     if (r.Ok() &&
-        !(SyncWrittenFiles(fresh, staged.Files, error, [&pulse] { pulse.Beat(); }) &&
+        !(flush.Finish(StagedPaths(staged), error, [&pulse] { pulse.Beat(); }) &&
           journal.PutInPlace(fresh, target, staging + QStringLiteral("old/") + info.fileName(),
-                             previous, error)))
+                             info.exists(), previous, error)))
         Fail(r, error);
     if (!r.Ok()) {
-        PutBack(journal, staging, r, pulse);
+        PutBack(journal, staging, inUse, r, pulse);
         return r;
     }
     // The previous folder goes to the trash under its own name; kept where it is otherwise.
-    const bool gone = previous.isEmpty() || (whatBecomes == TPreviousFolder::ToTrash
-                                                 ? MoveToTrash(previous)
-                                                 : QDir(previous).removeRecursively());
+    const bool gone =
+        previous.isEmpty() ||
+        (whatBecomes == TPreviousFolder::ToTrash ? MoveToTrash(previous) : RemoveTree(previous));
     if (!gone) {
         r.SetAside = previous;
         return r;
     }
-    DropStaging(staging, r, pulse);
+    DropStaging(staging, inUse, r, pulse);
     return r;
 }

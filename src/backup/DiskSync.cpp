@@ -22,12 +22,8 @@ QString Failure(const QString& path, const QString& why) {
 }
 
 #if defined(Q_OS_LINUX)
-bool SyncFileSystem(const QString& root, QString& error) {
-    const int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool ok = fd >= 0 && ::syncfs(fd) == 0;
-    if (!ok) error = Failure(root, QString::fromLocal8Bit(std::strerror(errno)));
-    if (fd >= 0) ::close(fd);
-    return ok;
+int OpenFolder(const QString& root) {
+    return ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 #else
 bool SyncFile(const QString& path, QString& error) {
@@ -52,18 +48,39 @@ bool SyncFile(const QString& path, QString& error) {
 #endif
 } // namespace
 
-bool SyncWrittenFiles(const QString& root, const QStringList& files, QString& error,
-                      const std::function<void()>& whileWaiting) {
+TDiskFlush::TDiskFlush(const QString& root) : root_(root) {
+#if defined(Q_OS_LINUX)
+    fd_ = OpenFolder(root);
+    if (fd_ < 0) openError_ = errno;
+#endif
+}
+
+TDiskFlush::~TDiskFlush() {
+#if defined(Q_OS_UNIX)
+    if (fd_ >= 0) ::close(fd_);
+#endif
+}
+
+bool TDiskFlush::Finish(const QStringList& files, QString& error,
+                        const std::function<void()>& whileWaiting) {
 #if defined(Q_OS_LINUX)
     if (files.isEmpty()) return true;
-    // The flush runs beside the caller, who keeps its window alive until it ends.
-    QString threadError;
-    const bool ok = RunBeside([&root, &threadError] { return SyncFileSystem(root, threadError); },
-                              whileWaiting);
-    if (!ok) error = threadError;
+    if (fd_ < 0) {
+        error = Failure(root_, QString::fromLocal8Bit(std::strerror(openError_)));
+        return false;
+    }
+    int code = 0;
+    const bool ok = RunBeside(
+        [this, &code] {
+            const bool flushed = ::syncfs(fd_) == 0;
+            if (!flushed) code = errno;
+            return flushed;
+        },
+        whileWaiting);
+    if (!ok) error = Failure(root_, QString::fromLocal8Bit(std::strerror(code)));
     return ok;
 #else
-    const QDir dir(root);
+    const QDir dir(root_);
     for (const QString& file : files) {
         if (!SyncFile(dir.filePath(file), error)) return false;
         if (whileWaiting) whileWaiting();

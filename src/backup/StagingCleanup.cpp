@@ -3,10 +3,9 @@
 #include "PathUtils.h"
 #include "ProgramFolders.h"
 #include "StoreLayout.h"
+#include "TreeRemoval.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
@@ -71,27 +70,11 @@ private:
             const QString folder = queue_.takeFirst();
             busy_ = true;
             lock.unlock();
-            RemoveTree(folder);
+            RemoveTree(folder, [this] { return StopAsked(); });
             lock.lock();
             busy_ = false;
             idle_.notify_all();
         }
-    }
-
-    // Symbolic links are removed, never followed.
-    bool RemoveTree(const QString& folder) {
-        QDirIterator it(folder,
-                        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-        bool ok = true;
-        while (it.hasNext()) {
-            if (StopAsked()) return false;
-            const QFileInfo info = it.nextFileInfo();
-            if (info.isDir() && !info.isSymLink())
-                ok = RemoveTree(info.filePath()) && ok;
-            else
-                ok = QFile::remove(info.filePath()) && ok;
-        }
-        return ok && QDir().rmdir(folder);
     }
 
     bool StopAsked() {
@@ -146,6 +129,10 @@ TStagingInUse::TStagingInUse(const QString& staging) {
 }
 
 TStagingInUse::~TStagingInUse() = default;
+
+void TStagingInUse::Release() {
+    lock_.reset();
+}
 
 void RemoveFolderInBackground(const QString& folder) {
     QString path = ExcludeBackslashes(folder);

@@ -19,6 +19,8 @@ public:
     ~TStagingInUse();
     TStagingInUse(const TStagingInUse&) = delete;
     TStagingInUse& operator=(const TStagingInUse&) = delete;
+    // The folder is no longer in use (before it is removed: its lock file goes with it).
+    void Release();
 
 private:
     std::unique_ptr<QLockFile> lock_;

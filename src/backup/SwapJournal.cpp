@@ -15,22 +15,33 @@
 #endif
 
 namespace {
-enum class TExchange { Done, Unsupported, Failed };
+enum class TRename {
+    Done,
+    Missed,      // Live was not in the state the call expected (free or taken)
+    Unsupported, // the system or the file system cannot rename this way
+    Failed
+};
 
-// Swaps two existing paths atomically, so that no instant sees either missing.
-TExchange ExchangePaths(const QString& a, const QString& b, QString& error) {
+// With Exchange, swaps two existing paths atomically, so that no instant sees either missing
+// (Missed: B does not exist); otherwise renames A to B only while nothing sits at B (Missed:
+// B exists).
+TRename RenameAtomically(const QString& a, const QString& b, bool exchange, QString& error) {
 #if defined(Q_OS_LINUX)
     if (renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD,
-                  QFile::encodeName(b).constData(), RENAME_EXCHANGE) == 0)
-        return TExchange::Done;
-    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) return TExchange::Unsupported;
-    error = QString::fromLocal8Bit(std::strerror(errno));
-    return TExchange::Failed;
+                  QFile::encodeName(b).constData(),
+                  exchange ? RENAME_EXCHANGE : RENAME_NOREPLACE) == 0)
+        return TRename::Done;
+    const int code = errno;
+    error = QString::fromLocal8Bit(std::strerror(code));
+    if (code == (exchange ? ENOENT : EEXIST)) return TRename::Missed;
+    if (code == EINVAL || code == ENOSYS || code == ENOTSUP) return TRename::Unsupported;
+    return TRename::Failed;
 #else
     Q_UNUSED(a);
     Q_UNUSED(b);
+    Q_UNUSED(exchange);
     Q_UNUSED(error);
-    return TExchange::Unsupported;
+    return TRename::Unsupported;
 #endif
 }
 
@@ -55,8 +66,34 @@ QString Failure(const char16_t* what, const QString& path, const QString& why) {
 } // namespace
 
 bool TSwapJournal::PutInPlace(const QString& staged, const QString& live, const QString& aside,
-                              QString& previous, QString& error) {
+                              bool occupied, QString& previous, QString& error) {
     previous.clear();
+    QString why;
+    // The hint picks the first try; should Live have changed since, the other one follows.
+    // Neither ever replaces what sits at Live.
+    for (int attempt = 0; attempt < 2; ++attempt, occupied = !occupied) {
+        switch (RenameAtomically(staged, live, occupied, why)) {
+        case TRename::Done:
+            steps_.append({occupied ? TKind::Exchanged : TKind::Moved, staged, live});
+            if (occupied) previous = staged;
+            return true;
+        case TRename::Missed:
+            continue;
+        case TRename::Unsupported:
+            return PutInPlaceByRenames(staged, live, aside, previous, error);
+        case TRename::Failed:
+            break;
+        }
+        break;
+    }
+    error = Failure(BackupTexts::CannotPutInPlace, live, why);
+    return false;
+}
+
+// Without atomic exchange: Live is moved aside first, and is missing for an instant, but
+// never lost.
+bool TSwapJournal::PutInPlaceByRenames(const QString& staged, const QString& live,
+                                       const QString& aside, QString& previous, QString& error) {
     QString why;
     if (!Occupied(live)) {
         if (!RenamePath(staged, live, why)) {
@@ -66,18 +103,6 @@ bool TSwapJournal::PutInPlace(const QString& staged, const QString& live, const 
         steps_.append({TKind::Moved, staged, live});
         return true;
     }
-    switch (ExchangePaths(staged, live, why)) {
-    case TExchange::Done:
-        steps_.append({TKind::Exchanged, staged, live});
-        previous = staged;
-        return true;
-    case TExchange::Failed:
-        error = Failure(BackupTexts::CannotPutInPlace, live, why);
-        return false;
-    case TExchange::Unsupported:
-        break;
-    }
-    // Two renames: Live is missing for an instant, but never lost.
     if (!QDir().mkpath(QFileInfo(aside).absolutePath()) || !RenamePath(live, aside, why)) {
         error = Failure(BackupTexts::CannotPutInPlace, live, why);
         return false;
@@ -112,7 +137,7 @@ bool TSwapJournal::Undo(QString& error) {
             ok = RenamePath(step.To, step.From, why);
             break;
         case TKind::Exchanged:
-            ok = ExchangePaths(step.From, step.To, why) == TExchange::Done;
+            ok = RenameAtomically(step.From, step.To, true, why) == TRename::Done;
             break;
         case TKind::MadeDir:
             ok = QDir().rmdir(step.To);

@@ -9,8 +9,10 @@ class TSwapJournal {
 public:
     // Puts Staged at Live. An existing Live is exchanged with Staged in one step where the
     // system can (its previous content then sits at Staged), otherwise renamed to Aside
-    // first. Previous receives where the previous content went (empty when Live was free).
-    bool PutInPlace(const QString& staged, const QString& live, const QString& aside,
+    // first. Occupied says whether something sat at Live when last looked at (a wrong guess
+    // costs one more try, never a file). Previous receives where the previous content went
+    // (empty when Live was free).
+    bool PutInPlace(const QString& staged, const QString& live, const QString& aside, bool occupied,
                     QString& previous, QString& error);
     // Creates the folder Live (its parent exists).
     bool MakeDir(const QString& live, QString& error);
@@ -26,4 +28,7 @@ private:
         QString To;
     };
     QList<TStep> steps_;
+
+    bool PutInPlaceByRenames(const QString& staged, const QString& live, const QString& aside,
+                             QString& previous, QString& error);
 };

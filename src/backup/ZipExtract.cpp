@@ -45,14 +45,15 @@ struct TPlanned {
     zip_uint64_t Index = 0;
     TZipEntryInfo Info;
     QStringList Parts;
+    bool Occupied = false; // something sits at its place in Live
 };
 
 class TExtractor {
 public:
     TExtractor(zip_t* archive, const QString& staging, const QString& live, TOverwriteMode mode,
-               const TZipProgress& progress, qint64 limit)
-        : archive_(archive), staging_(staging), live_(live), mode_(mode), pulse_(progress),
-          limit_(limit), buffer_(ChunkSize, Qt::Uninitialized) {}
+               TStagingLayout layout, const TZipProgress& progress, qint64 limit)
+        : archive_(archive), staging_(staging), live_(live), mode_(mode), layout_(layout),
+          pulse_(progress), limit_(limit), buffer_(ChunkSize, Qt::Uninitialized) {}
 
     TStaged Run();
 
@@ -61,11 +62,14 @@ private:
     QString staging_; // ends with '/'
     QString live_;    // ends with '/'; empty: nothing to compare with
     TOverwriteMode mode_;
+    TStagingLayout layout_;
     TProgressPulse pulse_;
     qint64 limit_;
     QByteArray buffer_;
-    QSet<QString> liveDirs_;    // folders of Live known to be real folders or missing
-    QSet<QString> stagingDirs_; // folders made in the staging folder
+    QSet<QString> liveDirs_;     // folders of Live known to be real folders or missing
+    QSet<QString> plannedDirs_;  // folders the planned entries need, with a trailing '/'
+    QSet<QString> plannedFiles_; // files the planned entries write
+    QSet<QString> stagingDirs_;  // folders made in the staging folder
     qint64 total_ = 0;
     qint64 done_ = 0;
     bool interrupted_ = false;
@@ -78,6 +82,7 @@ private:
     }
     bool Plan(QList<TPlanned>& planned, qint64& needed);
     bool LiveDirsSafe(const QStringList& parts, qsizetype count);
+    bool FitsPlanned(const QStringList& parts, qsizetype count, bool isDir);
     bool Replaces(const QFileInfo& target, const TZipEntryInfo& info) const;
     bool StagingDirs(const QStringList& parts, qsizetype count);
     bool Write(const TPlanned& p);
@@ -99,6 +104,28 @@ bool TExtractor::LiveDirsSafe(const QStringList& parts, qsizetype count) {
         const QFileInfo info(live_ + relative.chopped(1));
         if (info.isSymLink() || (info.exists() && !info.isDir())) return false;
         liveDirs_.insert(relative);
+    }
+    return true;
+}
+
+// No earlier entry took as a file a folder of Parts, nor (for a file) needs Parts as a
+// folder; the first entry to claim a name keeps it. Records what the entry claims.
+bool TExtractor::FitsPlanned(const QStringList& parts, qsizetype count, bool isDir) {
+    QString relative;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i > 0) relative += u'/';
+        relative += parts[i];
+        if (plannedFiles_.contains(relative)) return false;
+    }
+    if (!isDir) {
+        relative = parts.join(u'/');
+        if (plannedDirs_.contains(relative + u'/')) return false;
+        plannedFiles_.insert(relative);
+    }
+    relative.clear();
+    for (qsizetype i = 0; i < count; ++i) {
+        relative += parts[i] + u'/';
+        plannedDirs_.insert(relative);
     }
     return true;
 }
@@ -141,17 +168,23 @@ bool TExtractor::Plan(QList<TPlanned>& planned, qint64& needed) {
             continue;
         }
         if (!e.IsDir && !live_.isEmpty()) {
-            // The link test first: its one lstat answers every later question.
+            // The link test first: its one lstat answers every later question, the renames'
+            // included.
             const QFileInfo target(live_ + p.Parts.join(u'/'));
             const bool link = target.isSymLink();
             if (!link && target.isDir()) {
                 r.Rejected.append(e.Name);
                 continue;
             }
-            if ((link || target.exists()) && !Replaces(target, p.Info)) {
+            p.Occupied = link || target.exists();
+            if (p.Occupied && !Replaces(target, p.Info)) {
                 ++r.Kept;
                 continue;
             }
+        }
+        if (!FitsPlanned(p.Parts, dirCount, e.IsDir)) {
+            r.Rejected.append(e.Name);
+            continue;
         }
         if (!e.IsDir) needed += OnDisk(e.Size);
         planned.append(p);
@@ -159,8 +192,7 @@ bool TExtractor::Plan(QList<TPlanned>& planned, qint64& needed) {
     return true;
 }
 
-// Makes the first Count folders of Parts in the staging folder; false when an entry of the
-// archive already took one of those names as a file.
+// Makes the first Count folders of Parts in the staging folder.
 bool TExtractor::StagingDirs(const QStringList& parts, qsizetype count) {
     QString relative;
     for (qsizetype i = 0; i < count; ++i) {
@@ -177,8 +209,10 @@ bool TExtractor::StagingDirs(const QStringList& parts, qsizetype count) {
 bool TExtractor::Write(const TPlanned& p) {
     const TZipEntry& e = p.Info.Entry;
     const QString relative = p.Parts.join(u'/');
-    const QString path = staging_ + relative;
-    if (!StagingDirs(p.Parts, p.Parts.size() - 1) || QFileInfo(path).isDir()) {
+    const bool flat = layout_ == TStagingLayout::Flat;
+    const QString staged = flat ? QString::number(out_.Files.size()) : relative;
+    const QString path = staging_ + staged;
+    if (!flat && !StagingDirs(p.Parts, p.Parts.size() - 1)) {
         out_.Result.Rejected.append(e.Name);
         Report(e.Size);
         return true;
@@ -227,21 +261,21 @@ bool TExtractor::Write(const TPlanned& p) {
         return false;
     }
     if (e.Modified.isValid()) file.setFileTime(e.Modified, QFileDevice::FileModificationTime);
+    // Set on the open file: no second look-up of its name.
+    if (p.Info.HasUnixMode) {
+        // Kept as stored, but always readable by its owner and never writable by others.
+        const quint32 mode = (p.Info.UnixMode & 0755) | 0400;
+        file.setPermissions(PermissionsFromMode(mode));
+    } else if (e.ReadOnly) {
+        file.setPermissions(file.permissions() & ~(QFile::WriteOwner | QFile::WriteUser |
+                                                   QFile::WriteGroup | QFile::WriteOther));
+    }
     file.close();
     if (file.error() != QFileDevice::NoError) {
         Fail(e.Name + QStringLiteral(" : ") + file.errorString());
         return false;
     }
-    if (p.Info.HasUnixMode) {
-        // Kept as stored, but always readable by its owner and never writable by others.
-        const quint32 mode = (p.Info.UnixMode & 0755) | 0400;
-        QFile::setPermissions(path, PermissionsFromMode(mode));
-    } else if (e.ReadOnly) {
-        QFile::setPermissions(path,
-                              QFile::permissions(path) & ~(QFile::WriteOwner | QFile::WriteUser |
-                                                           QFile::WriteGroup | QFile::WriteOther));
-    }
-    out_.Files.append(relative);
+    out_.Files.append({relative, staged, p.Occupied});
     ++out_.Result.Files;
     return true;
 }
@@ -269,7 +303,7 @@ TStaged TExtractor::Run() {
     for (const TPlanned& p : planned) {
         if (interrupted_) break;
         if (p.Info.Entry.IsDir) {
-            if (!StagingDirs(p.Parts, p.Parts.size())) {
+            if (layout_ == TStagingLayout::Tree && !StagingDirs(p.Parts, p.Parts.size())) {
                 out_.Result.Rejected.append(p.Info.Entry.Name);
                 continue;
             }
@@ -284,12 +318,20 @@ TStaged TExtractor::Run() {
 }
 } // namespace
 
+QStringList StagedPaths(const TStaged& staged) {
+    QStringList paths;
+    paths.reserve(staged.Files.size());
+    for (const TStagedFile& file : staged.Files)
+        paths.append(file.Staged);
+    return paths;
+}
+
 qint64 ExpansionLimit(qint64 archiveSize) {
     return std::max(ExpansionFactor * archiveSize, MinExpansionLimit);
 }
 
 TStaged ExtractToStaging(const QString& archivePath, const QString& staging, const QString& live,
-                         TOverwriteMode mode, const TZipProgress& progress) {
+                         TOverwriteMode mode, TStagingLayout layout, const TZipProgress& progress) {
     TStaged out;
     QString error;
     const TZipHandle archive = OpenZipForReading(archivePath, error);
@@ -299,7 +341,7 @@ TStaged ExtractToStaging(const QString& archivePath, const QString& staging, con
     }
     KeepCompressionMemory();
     TExtractor extractor(archive.get(), IncludeBackslash(staging),
-                         live.isEmpty() ? QString() : IncludeBackslash(live), mode, progress,
-                         ExpansionLimit(QFileInfo(archivePath).size()));
+                         live.isEmpty() ? QString() : IncludeBackslash(live), mode, layout,
+                         progress, ExpansionLimit(QFileInfo(archivePath).size()));
     return extractor.Run();
 }

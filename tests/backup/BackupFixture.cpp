@@ -4,7 +4,33 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <mutex>
 #include <zip.h>
+
+namespace {
+std::mutex caughtMutex;
+QStringList caughtWarnings;
+
+void CatchWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtWarningMsg && type != QtCriticalMsg) return;
+    const std::lock_guard lock(caughtMutex);
+    caughtWarnings.append(message);
+}
+} // namespace
+
+TWarningCatcher::TWarningCatcher() : previous_(qInstallMessageHandler(CatchWarning)) {
+    const std::lock_guard lock(caughtMutex);
+    caughtWarnings.clear();
+}
+
+TWarningCatcher::~TWarningCatcher() {
+    qInstallMessageHandler(previous_);
+}
+
+QStringList TWarningCatcher::Caught() const {
+    const std::lock_guard lock(caughtMutex);
+    return caughtWarnings;
+}
 
 QString BackupFixture::put(const QString& relative, const QByteArray& content) const {
     return home.writeFile(relative, content);

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -19,6 +20,19 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 inline void PrintTo(const QStringList& l, std::ostream* os) {
     *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']';
 }
+
+// Collects the warnings Qt reports for as long as it lives.
+class TWarningCatcher {
+public:
+    TWarningCatcher();
+    ~TWarningCatcher();
+    TWarningCatcher(const TWarningCatcher&) = delete;
+    TWarningCatcher& operator=(const TWarningCatcher&) = delete;
+    QStringList Caught() const;
+
+private:
+    QtMessageHandler previous_;
+};
 
 // One entry of a hand-made archive. Name is stored as these exact bytes.
 struct TRawEntry {

@@ -139,6 +139,61 @@ TEST_F(ZipArchiveTest, OverwriteModesCompareTheArchivedTimeWithTheExistingFile) 
     }
 }
 
+// Entries that share a file name in different folders, or their whole path, each reach their
+// place (the last of a path wins, as when unpacked by hand); a name one entry takes as a file
+// and a later one as a folder stays the first's. Whatever way the archive goes in, nothing is
+// left of the staging folder and no warning is reported.
+TEST_F(ZipArchiveTest, EntriesSharingNamesReachTheirOwnPlaces) {
+    ASSERT_TRUE(writeRawZip(zip(), {
+                                       {"Chap 1/Note.rtf", "nouvelle 1"},
+                                       {"Chap 2/Note.rtf", "nouvelle 2"},
+                                       {"Chap 3/Note.rtf", "nouvelle 3"},
+                                       {"Note.rtf", "racine"},
+                                       {"dup-1.rtf", "premier"},
+                                       {"dup-2.rtf", "second"},
+                                       {"a", "fichier a"},
+                                       {"a/b.rtf", "b"},
+                                       {"c/d.rtf", "d"},
+                                       {"c", "fichier c"},
+                                   }));
+    // Two entries of the same path: libzip refuses to write them, so the name is patched.
+    QByteArray bytes = TestHome::readFile(zip());
+    bytes.replace("dup-2.rtf", "dup-1.rtf");
+    put("out.hzp", bytes);
+    const QMap<QString, QByteArray> archived = {{"Chap 1/Note.rtf", "nouvelle 1"},
+                                                {"Chap 2/Note.rtf", "nouvelle 2"},
+                                                {"Chap 3/Note.rtf", "nouvelle 3"},
+                                                {"Note.rtf", "racine"},
+                                                {"dup-1.rtf", "second"},
+                                                {"a", "fichier a"},
+                                                {"c/d.rtf", "d"}};
+
+    enum class TWay { OverExisting, IntoMissing, Replacing };
+    for (const TWay way : {TWay::OverExisting, TWay::IntoMissing, TWay::Replacing}) {
+        SCOPED_TRACE(int(way));
+        QDir(dest()).removeRecursively();
+        if (way != TWay::IntoMissing) {
+            for (const char* name :
+                 {"Chap 1/Note.rtf", "Chap 2/Note.rtf", "dup-1.rtf", "vieille.rtf"})
+                put(QStringLiteral("dest/") + name, "ancienne");
+        }
+        const TWarningCatcher warnings;
+        const TZipResult x =
+            way == TWay::Replacing
+                ? ReplaceFolderWithArchive(zip(), dest(), {}, TPreviousFolder::Delete)
+                : ExtractArchive(zip(), dest());
+        ASSERT_TRUE(x.Ok()) << x.Error.toStdString();
+        EXPECT_EQ(x.Rejected, QStringList({"a/b.rtf", "c"}));
+        ASSERT_TRUE(WaitForBackgroundRemovals(30000));
+        QMap<QString, QByteArray> expected = archived;
+        if (way == TWay::OverExisting) expected.insert("vieille.rtf", "ancienne");
+        EXPECT_EQ(tree(dest()), expected);
+        EXPECT_EQ(QDir(dest()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList({"c", "Chap 1", "Chap 2", "Chap 3"}));
+        EXPECT_EQ(warnings.Caught(), QStringList());
+    }
+}
+
 TEST_F(ZipArchiveTest, HostileEntriesAreSkippedAndReported) {
     const QString outside = home.path("");
     const auto before = tree(outside);
