@@ -7,8 +7,9 @@ bool IsNoteFileName(const QString& name) {
     return name.endsWith(RtfExt, Qt::CaseInsensitive) || name.endsWith(CryExt, Qt::CaseInsensitive);
 }
 
-TNoteFiles WalkNoteFiles(const QString& notebookDir) {
+TNoteFiles WalkNoteFiles(const QString& notebookDir, qsizetype expected) {
     TNoteFiles files;
+    files.Plain.reserve(expected);
     WalkFiles(notebookDir, [&](const QString& relative, bool isLink) {
         if (!IsNoteFileName(relative)) return;
         if (isLink)

@@ -13,5 +13,6 @@ struct TNoteFiles {
 };
 
 bool IsNoteFileName(const QString& name);
-// Walks the folders below NotebookDir as WalkFiles does.
-TNoteFiles WalkNoteFiles(const QString& notebookDir);
+// Walks the folders below NotebookDir as WalkFiles does; Expected, the number of plain files
+// likely found, spares the set's growth.
+TNoteFiles WalkNoteFiles(const QString& notebookDir, qsizetype expected = 0);

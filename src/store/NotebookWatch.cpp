@@ -1,5 +1,6 @@
 #include "NotebookWatch.h"
 
+#include "CaseKey.h"
 #include "ChapterTable.h"
 #include "NoteFileConvert.h"
 #include "PathUtils.h"
@@ -69,23 +70,22 @@ bool NotebookChangedOnDisk(const TLuMemTable& table, const QString& notebookDir,
     TNoteFiles local;
     TNoteFiles& files = walked ? *walked : local;
     if (!FileUnchanged(orderStamp, orderFile)) {
-        if (walked) files = WalkNoteFiles(root);
+        if (walked) files = WalkNoteFiles(root, table.RecordCount());
         return true;
     }
-    files = WalkNoteFiles(root);
+    files = WalkNoteFiles(root, table.RecordCount());
     // Keys as the walk gives them: "chapter/name.ext", without regard to case.
     QSet<QString> listed;
     listed.reserve(table.RecordCount());
     for (int row = 0; row < table.RecordCount(); ++row)
-        listed.insert((table.Value(row, BkBookField) + u'/' + table.Value(row, BkPageField) +
-                       table.Value(row, BkExtField))
-                          .toLower());
+        listed.insert(ToLowerFast(table.Value(row, BkBookField) + u'/' +
+                                  table.Value(row, BkPageField) + table.Value(row, BkExtField)));
     qsizetype found = 0;
     // A note file directly inside a chapter folder; any other is for the synchronisation. The
     // other form of a listed note is left unlisted by it: not a change.
     const auto inStep = [&](const QString& relative) {
         if (relative.count(u'/') != 1) return false;
-        const QString key = relative.toLower();
+        const QString key = ToLowerFast(relative);
         if (listed.contains(key)) {
             ++found;
             return true;

@@ -1,5 +1,6 @@
 #include "OrderFile.h"
 
+#include "AtomicFile.h"
 #include "PathUtils.h"
 #include "StoreLayout.h"
 #include "TextCodec.h"
@@ -20,21 +21,29 @@ QStringList ReadOrderLinesOrHeader(const QString& orderFile) {
     return lines;
 }
 
-bool WriteOrderLines(const QString& orderFile, const QStringList& lines) {
+namespace {
+// Bytes as WriteTextLines gives them for the lines.
+bool writeOrderBytes(const QString& orderFile, const QByteArray& bytes) {
     // Lines built from an order file that could not be read would lose the note order.
     if (QFileInfo::exists(orderFile)) {
         QFile current(orderFile);
         if (!current.open(QIODevice::ReadOnly)) return false;
     }
-    return WriteTextLines(orderFile, lines);
+    return WriteFileAtomic(orderFile, bytes);
+}
+} // namespace
+
+bool WriteOrderLines(const QString& orderFile, const QStringList& lines) {
+    return writeOrderBytes(orderFile, TextLinesBytes(lines));
 }
 
 bool UpdateOrderLines(const QString& orderFile, const QStringList& lines) {
+    const QByteArray bytes = TextLinesBytes(lines);
     QFile current(orderFile);
-    if (current.open(QIODevice::ReadOnly) && current.readAll() == TextLinesBytes(lines) &&
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes &&
         current.error() == QFileDevice::NoError)
         return true;
-    return WriteOrderLines(orderFile, lines);
+    return writeOrderBytes(orderFile, bytes);
 }
 
 QString OtherNoteExt(const QString& ext) {

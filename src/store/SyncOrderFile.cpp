@@ -1,5 +1,6 @@
 #include "SyncOrderFile.h"
 
+#include "CaseKey.h"
 #include "FileUtils.h"
 #include "NoteFileConvert.h"
 #include "NoteFiles.h"
@@ -185,15 +186,17 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode, TNoteFil
     // Lines, from the last up; the header is never tested.
     for (qsizetype i = lines.size() - 1; i >= 1; --i) {
         QString path = OrderLineToPath(dir, lines[i]);
-        if (!path.isEmpty() && !isFile(path)) {
+        bool present = isFile(path);
+        if (!path.isEmpty() && !present) {
             // A protection switch stopped half-way: the line follows the note's other form.
             const QString twin = OtherFormPath(path);
             if (!twin.isEmpty() && QFileInfo(twin).isFile()) {
                 path = twin;
                 lines[i] = NoteFileOrderLine(twin);
+                present = true;
             }
         }
-        if (!isFile(path)) {
+        if (!present) {
             lines.removeAt(i);
             ++result.Dropped;
             continue;
@@ -213,7 +216,7 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode, TNoteFil
     QSet<QString> known;
     known.reserve(lines.size());
     for (qsizetype i = 1; i < lines.size(); ++i)
-        known.insert(lines[i].toCaseFolded());
+        known.insert(ToCaseFoldedFast(lines[i]));
 
     // KeepBoth: a note file's other form among the walked ones, without regard to case. The
     // .cry files are few; the folded names of all the others are gathered only when a .cry
@@ -226,8 +229,8 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode, TNoteFil
         if (folded.isEmpty())
             for (const QString& relative :
                  isCry ? QList<QString>(plain.begin(), plain.end()) : notes.Cry)
-                folded.insert(relative.toCaseFolded(), relative);
-        const auto twin = folded.constFind(relativeOf(OtherFormPath(path)).toCaseFolded());
+                folded.insert(ToCaseFoldedFast(relative), relative);
+        const auto twin = folded.constFind(ToCaseFoldedFast(relativeOf(OtherFormPath(path))));
         return twin == folded.cend() ? QString() : dir + *twin;
     };
     for (const QString& found :
@@ -265,12 +268,12 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode, TNoteFil
             result.Failures.append(path);
             continue;
         }
-        if (known.contains(line.toCaseFolded())) continue;
+        if (known.contains(ToCaseFoldedFast(line))) continue;
         // The twin of a note that keeps its line (or that gets it) stays on disk unlisted.
         if (keepBoth) {
             const QString twin = twinOf(path);
-            if (!twin.isEmpty() &&
-                (known.contains(NoteFileOrderLine(twin).toCaseFolded()) || twinFirst(path, twin)))
+            if (!twin.isEmpty() && (known.contains(ToCaseFoldedFast(NoteFileOrderLine(twin))) ||
+                                    twinFirst(path, twin)))
                 continue;
         }
         if (isProtected && ExtractExt(path) == RtfExt) {
@@ -283,7 +286,7 @@ TSyncResult SyncOrderFile(const TNotebookRef& notebook, TSyncMode mode, TNoteFil
             }
         }
         lines.append(line);
-        known.insert(line.toCaseFolded());
+        known.insert(ToCaseFoldedFast(line));
         ++result.Appended;
     }
 
