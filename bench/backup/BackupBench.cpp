@@ -1,8 +1,10 @@
 // Backup and restore of a generated base of 200 notebooks and 20,000 notes, each beside
 // Info-ZIP on the same files in the same run: the base backup beside `zip -9 -r -q`, the
-// restore (extraction over the existing base, or the exact restore that swaps in a new base,
-// then every notebook reconciled) beside
-// `unzip -q -o` of the same archive over an existing copy. Counters "x_zip" and "x_unzip":
+// restore (extraction over the existing base, as it was at the backup or with every file
+// changed since, or the exact restore that swaps in a new base, then every notebook
+// reconciled) beside `unzip -q -o` of the same archive over an existing copy. Each restore
+// starts once the previous one's replaced files are removed; "cleanup_ms": how long that
+// removal, in the background, went on after a restore had ended. Counters "x_zip" and "x_unzip":
 // elapsed time per iteration over the baseline's; "_cpu": the same for processor time
 // (user + system), which a busy machine disturbs less. "max_gap_ms": the longest time between
 // two progress reports (the start and the end count as reports), what the progress window's
@@ -17,11 +19,14 @@
 #include "BackupWriter.h"
 #include "GeneratedBase.h"
 #include "Restore.h"
+#include "StagingCleanup.h"
 #include "StoreLayout.h"
 #include "ZipArchive.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -30,6 +35,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -62,9 +68,17 @@ struct TTimes {
 };
 
 // On a busy machine elapsed times follow the load; processor times compare the work.
-template <typename Body> TTimes timed(benchmark::State& state, int who, Body body) {
+// Prepare runs before each iteration, outside the times.
+template <typename Body>
+TTimes timed(benchmark::State& state, int who, Body body,
+             const std::function<void()>& prepare = {}) {
     TTimes total;
     for (auto _ : state) {
+        if (prepare) {
+            state.PauseTiming();
+            prepare();
+            state.ResumeTiming();
+        }
         const double cpu = PlumoBench::CpuSeconds(who);
         const auto start = std::chrono::steady_clock::now();
         body();
@@ -181,19 +195,52 @@ void BM_ExtractOverBase(benchmark::State& state) {
     ratios(state, "x_unzip", ours, unzipTimes);
 }
 
-void BM_RestoreBase(benchmark::State& state, TRestoreType type) {
+// Waits for the previous iteration's replaced files to be removed in the background, so that
+// each iteration starts on a quiet disk; returns the milliseconds waited.
+double waitForRemovals(benchmark::State& state) {
+    const auto start = Clock::now();
+    if (!WaitForBackgroundRemovals(600000)) state.SkipWithError("removal never ended");
+    return MsSince(start);
+}
+
+// Gives every file of the base another time, so that no archived file matches its live copy
+// and every one is replaced.
+void changeEveryFile(benchmark::State& state) {
+    const QDateTime when = QDateTime::currentDateTimeUtc().addDays(-1);
+    QDirIterator it(BasesDir(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadWrite) ||
+            !file.setFileTime(when, QFileDevice::FileModificationTime))
+            state.SkipWithError("cannot change a file's time");
+    }
+}
+
+// Changed: every live file differs from the archive's (the full replacement); otherwise
+// the base is the one the archive was made from.
+void BM_RestoreBase(benchmark::State& state, TRestoreType type, bool changed) {
     TCadence cadence;
-    const TTimes ours = timed(state, RUSAGE_SELF, [&] {
-        TRestoreRequest request;
-        request.Archive = ourArchive();
-        request.Type = type;
-        request.CurrentNotebook = QStringLiteral("Carnet_001");
-        cadence = TCadence();
-        request.Progress = cadence.Callback();
-        if (RestoreArchive(request).Status != TRestoreStatus::Done)
-            state.SkipWithError("restore failed");
-        cadence.Finished();
-    });
+    double cleanupMs = 0;
+    const auto prepare = [&] {
+        cleanupMs = std::max(cleanupMs, waitForRemovals(state));
+        if (changed) changeEveryFile(state);
+    };
+    const TTimes ours = timed(
+        state, RUSAGE_SELF,
+        [&] {
+            TRestoreRequest request;
+            request.Archive = ourArchive();
+            request.Type = type;
+            request.CurrentNotebook = QStringLiteral("Carnet_001");
+            cadence = TCadence();
+            request.Progress = cadence.Callback();
+            if (RestoreArchive(request).Status != TRestoreStatus::Done)
+                state.SkipWithError("restore failed");
+            cadence.Finished();
+        },
+        prepare);
+    // What the background removal of the replaced files took after the restore had ended.
+    state.counters["cleanup_ms"] = std::max(cleanupMs, waitForRemovals(state));
     cadence.Report(state);
     ratios(state, "x_unzip", ours, unzipTimes);
 }
@@ -241,11 +288,16 @@ BENCHMARK(BM_ZipBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WriteBackupBase)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_UnzipBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ExtractOverBase)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_RestoreBase, replace, TRestoreType::AlwaysReplace)
+// Over the base the archive was made from: every file already holds what the archive holds.
+BENCHMARK_CAPTURE(BM_RestoreBase, replace, TRestoreType::AlwaysReplace, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+// Over a base whose every file changed since the backup: each one is replaced.
+BENCHMARK_CAPTURE(BM_RestoreBase, replace_changed, TRestoreType::AlwaysReplace, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 // The exact restore: the base is rebuilt beside the old one, swapped in, the old one trashed.
-BENCHMARK_CAPTURE(BM_RestoreBase, exact, TRestoreType::Exact)
+BENCHMARK_CAPTURE(BM_RestoreBase, exact, TRestoreType::Exact, false)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_BackupStopsHalfWay)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFile>
 #if defined(Q_OS_UNIX)
+#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 #else
 #include <QDirIterator>
 #include <QFileInfo>
@@ -18,12 +21,32 @@ bool IsDot(const char* name) {
     return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
 }
 
+struct TListed {
+    ino_t Inode;
+    unsigned char Type;
+    std::string Name;
+};
+
 // Whether the entry is a real folder: the listing says so on most file systems; where it
 // does not, one lstat does.
-bool IsFolder(int dirFd, const dirent& entry) {
-    if (entry.d_type != DT_UNKNOWN) return entry.d_type == DT_DIR;
+bool IsFolder(int dirFd, const TListed& entry) {
+    if (entry.Type != DT_UNKNOWN) return entry.Type == DT_DIR;
     struct stat st;
-    return ::fstatat(dirFd, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+    return ::fstatat(dirFd, entry.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISDIR(st.st_mode);
+}
+
+// The folder's entries in the order of their inodes: files written one after another have
+// neighbouring inodes, which a listing (in the order of a hash of the names on ext4) visits
+// at random, several times slower on a large folder.
+std::vector<TListed> ListByInode(DIR* dir) {
+    std::vector<TListed> entries;
+    ::rewinddir(dir);
+    while (const dirent* entry = ::readdir(dir))
+        if (!IsDot(entry->d_name)) entries.push_back({entry->d_ino, entry->d_type, entry->d_name});
+    std::sort(entries.begin(), entries.end(),
+              [](const TListed& a, const TListed& b) { return a.Inode < b.Inode; });
+    return entries;
 }
 
 // Empties the folder open as DirFd (the handle is closed here).
@@ -34,19 +57,18 @@ bool RemoveEntries(int dirFd, const std::function<bool()>& stopAsked) {
         return false;
     }
     bool ok = true;
-    // A listing read while entries go may skip some: passes go on until one removes nothing.
+    // Entries that appear meanwhile are not in the listing: passes go on until one removes
+    // nothing.
     for (bool removed = true; removed && ok;) {
         removed = false;
-        ::rewinddir(dir);
-        while (const dirent* entry = ::readdir(dir)) {
-            if (IsDot(entry->d_name)) continue;
+        for (const TListed& entry : ListByInode(dir)) {
             if (stopAsked && stopAsked()) {
                 ok = false;
                 break;
             }
             int flags = 0;
-            if (IsFolder(::dirfd(dir), *entry)) {
-                const int sub = ::openat(::dirfd(dir), entry->d_name,
+            if (IsFolder(::dirfd(dir), entry)) {
+                const int sub = ::openat(::dirfd(dir), entry.Name.c_str(),
                                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
                 if (sub < 0 || !RemoveEntries(sub, stopAsked)) {
                     ok = false;
@@ -54,7 +76,7 @@ bool RemoveEntries(int dirFd, const std::function<bool()>& stopAsked) {
                 }
                 flags = AT_REMOVEDIR;
             }
-            if (::unlinkat(::dirfd(dir), entry->d_name, flags) == 0)
+            if (::unlinkat(::dirfd(dir), entry.Name.c_str(), flags) == 0)
                 removed = true;
             else
                 ok = false;

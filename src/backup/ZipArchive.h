@@ -36,6 +36,7 @@ struct TZipResult {
     QString Error;
     int Files = 0;        // files written into the archive or extracted
     int Kept = 0;         // extraction: existing files left as they were (overwrite mode)
+    int Unchanged = 0;    // extraction: existing files to replace that already held the entry
     QStringList Rejected; // extraction: entries not written (unsafe path, symbolic link)
     // Extraction: the destination had partly changed when the failure came and could not be
     // brought back entirely; SetAside then holds what could not be put back.

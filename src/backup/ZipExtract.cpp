@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QStorageInfo>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 constexpr qint64 ChunkSize = 64 * 1024;
@@ -19,6 +20,9 @@ constexpr qint64 MinExpansionLimit = qint64(1) << 30;
 // Room a file takes on disk beyond its bytes is counted in whole blocks of this size.
 constexpr qint64 BlockSize = 4096;
 constexpr qint64 MiB = 1024 * 1024;
+// Files of a flat staging folder per sub-folder: a few hundred names fit a folder's first
+// blocks, where creating, renaming and removing a file need not search a large index.
+constexpr qsizetype FlatFolderSize = 128;
 
 // The folder names and file name of a stored path; empty when the path is absolute, holds
 // a drive, an empty, "." or ".." component, or any character a name may not hold.
@@ -40,20 +44,51 @@ qint64 OnDisk(qint64 bytes) {
     return (bytes + BlockSize - 1) / BlockSize * BlockSize + BlockSize;
 }
 
+// The mode an extracted file gets: as stored, but always readable by its owner and never
+// writable by others.
+quint32 ExtractedMode(quint32 stored) {
+    return (stored & 0755) | 0400;
+}
+
 // An entry the archive holds and the extraction writes.
 struct TPlanned {
     zip_uint64_t Index = 0;
     TZipEntryInfo Info;
     QStringList Parts;
     bool Occupied = false; // something sits at its place in Live
+    // A regular file of the entry's size, time and permissions sits there: when its bytes
+    // are the entry's too, the file is left as it is.
+    bool MaybeSame = false;
 };
+
+// Times within the stored time's step are the same time.
+bool SameTime(const QDateTime& archived, const QDateTime& existing, int step) {
+    if (!archived.isValid() || !existing.isValid()) return false;
+    const qint64 diff = archived.toSecsSinceEpoch() - existing.toSecsSinceEpoch();
+    return diff > -step && diff < step;
+}
+
+// The entry's file as extraction would leave it has Target's size, time and permissions.
+bool SameAttributes(const QFileInfo& target, const TZipEntryInfo& info) {
+    constexpr QFileDevice::Permissions modeBits =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    // Without a stored mode, a written file gets the system's default permissions, which
+    // the existing file may not have.
+    return info.HasUnixMode && target.isFile() && target.size() == info.Entry.Size &&
+           SameTime(info.Entry.Modified, target.lastModified(), info.TimeStep) &&
+           (target.permissions() & modeBits) ==
+               (PermissionsFromMode(ExtractedMode(info.UnixMode)) & modeBits);
+}
 
 class TExtractor {
 public:
     TExtractor(zip_t* archive, const QString& staging, const QString& live, TOverwriteMode mode,
                TStagingLayout layout, const TZipProgress& progress, qint64 limit)
         : archive_(archive), staging_(staging), live_(live), mode_(mode), layout_(layout),
-          pulse_(progress), limit_(limit), buffer_(ChunkSize, Qt::Uninitialized) {}
+          pulse_(progress), limit_(limit), buffer_(ChunkSize, Qt::Uninitialized),
+          liveBuffer_(ChunkSize, Qt::Uninitialized) {}
 
     TStaged Run();
 
@@ -66,6 +101,7 @@ private:
     TProgressPulse pulse_;
     qint64 limit_;
     QByteArray buffer_;
+    QByteArray liveBuffer_;
     QSet<QString> liveDirs_;     // folders of Live known to be real folders or missing
     QSet<QString> plannedDirs_;  // folders the planned entries need, with a trailing '/'
     QSet<QString> plannedFiles_; // files the planned entries write
@@ -85,6 +121,7 @@ private:
     bool FitsPlanned(const QStringList& parts, qsizetype count, bool isDir);
     bool Replaces(const QFileInfo& target, const TZipEntryInfo& info) const;
     bool StagingDirs(const QStringList& parts, qsizetype count);
+    bool SameContent(const TPlanned& p);
     bool Write(const TPlanned& p);
 };
 
@@ -135,10 +172,9 @@ bool TExtractor::Replaces(const QFileInfo& target, const TZipEntryInfo& info) co
     if (mode_ == TOverwriteMode::Never) return false;
     const QDateTime archived = info.Entry.Modified;
     const QDateTime existing = target.lastModified();
-    if (!archived.isValid() || !existing.isValid()) return false;
-    // Times within the stored time's step are the same time.
+    if (!archived.isValid() || !existing.isValid() || SameTime(archived, existing, info.TimeStep))
+        return false;
     const qint64 diff = archived.toSecsSinceEpoch() - existing.toSecsSinceEpoch();
-    if (diff > -info.TimeStep && diff < info.TimeStep) return false;
     return mode_ == TOverwriteMode::IfNewer ? diff > 0 : diff < 0;
 }
 
@@ -181,6 +217,7 @@ bool TExtractor::Plan(QList<TPlanned>& planned, qint64& needed) {
                 ++r.Kept;
                 continue;
             }
+            p.MaybeSame = !link && SameAttributes(target, p.Info);
         }
         if (!FitsPlanned(p.Parts, dirCount, e.IsDir)) {
             r.Rejected.append(e.Name);
@@ -205,13 +242,55 @@ bool TExtractor::StagingDirs(const QStringList& parts, qsizetype count) {
     return true;
 }
 
+// The live file holds exactly the entry's bytes. Any doubt (a read error, a damaged entry)
+// answers no: the entry is then written, and its errors reported, as any other.
+bool TExtractor::SameContent(const TPlanned& p) {
+    QFile live(live_ + p.Parts.join(u'/'));
+    if (!live.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+    zip_file_t* in = zip_fopen_index(archive_, p.Index, 0);
+    if (!in) return false;
+    bool same = true;
+    for (;;) {
+        const zip_int64_t n = zip_fread(in, buffer_.data(), zip_uint64_t(buffer_.size()));
+        if (n < 0) {
+            same = false;
+            break;
+        }
+        // Sizes are equal: at the entry's end the file ends too.
+        const qint64 got = live.read(liveBuffer_.data(), n == 0 ? 1 : n);
+        if (n == 0) {
+            same = got == 0;
+            break;
+        }
+        if (got != n || std::memcmp(buffer_.constData(), liveBuffer_.constData(), size_t(n))) {
+            same = false;
+            break;
+        }
+        // A large file keeps the window drawing, and a stop is heard.
+        if (!pulse_.Beat()) {
+            interrupted_ = true;
+            same = false;
+            break;
+        }
+    }
+    zip_fclose(in);
+    return same;
+}
+
 // Writes one file into the staging folder, never more bytes than the entry declared.
 bool TExtractor::Write(const TPlanned& p) {
     const TZipEntry& e = p.Info.Entry;
     const QString relative = p.Parts.join(u'/');
     const bool flat = layout_ == TStagingLayout::Flat;
-    const QString staged = flat ? QString::number(out_.Files.size()) : relative;
+    const qsizetype number = out_.Files.size();
+    const QString staged =
+        flat ? QString::number(number / FlatFolderSize) + u'/' + QString::number(number) : relative;
     const QString path = staging_ + staged;
+    if (flat && number % FlatFolderSize == 0 && !QDir().mkdir(path.section(u'/', 0, -2))) {
+        Fail(QString::fromUtf16(BackupTexts::CannotCreateFolder) +
+             QDir::toNativeSeparators(path.section(u'/', 0, -2)));
+        return false;
+    }
     if (!flat && !StagingDirs(p.Parts, p.Parts.size() - 1)) {
         out_.Result.Rejected.append(e.Name);
         Report(e.Size);
@@ -264,8 +343,7 @@ bool TExtractor::Write(const TPlanned& p) {
     // Set on the open file: no second look-up of its name.
     if (p.Info.HasUnixMode) {
         // Kept as stored, but always readable by its owner and never writable by others.
-        const quint32 mode = (p.Info.UnixMode & 0755) | 0400;
-        file.setPermissions(PermissionsFromMode(mode));
+        file.setPermissions(PermissionsFromMode(ExtractedMode(p.Info.UnixMode)));
     } else if (e.ReadOnly) {
         file.setPermissions(file.permissions() & ~(QFile::WriteOwner | QFile::WriteUser |
                                                    QFile::WriteGroup | QFile::WriteOther));
@@ -308,7 +386,12 @@ TStaged TExtractor::Run() {
                 continue;
             }
             out_.Folders.append(p.Parts.join(u'/'));
-        } else if (!Write(p)) {
+        } else if (p.MaybeSame && SameContent(p)) {
+            // Replacing a file by the same bytes would only cost a write, a flush, a rename
+            // and a removal.
+            ++out_.Result.Unchanged;
+            Report(p.Info.Entry.Size);
+        } else if (!interrupted_ && !Write(p)) {
             return out_;
         }
     }

@@ -11,8 +11,8 @@
 // How the staging folder holds the files.
 enum class TStagingLayout {
     Tree, // as the archive lays them out: the folder later takes the live folder's place whole
-    Flat  // side by side under numbered names: each later goes to its own place in the live
-          // folder, and no folder needs to be made (nor removed) in the staging folder
+    Flat  // under numbered names, in numbered folders of a fixed number of files: each later
+          // goes to its own place in the live folder, and only a few folders are made
 };
 
 struct TStagedFile {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <sys/stat.h>
 #include <zip.h>
 
 namespace {
@@ -143,6 +144,48 @@ TEST_F(ZipArchiveTest, OverwriteModesCompareTheArchivedTimeWithTheExistingFile) 
 // place (the last of a path wins, as when unpacked by hand); a name one entry takes as a file
 // and a later one as a folder stays the first's. Whatever way the archive goes in, nothing is
 // left of the staging folder and no warning is reported.
+// What replacing an existing file with the same bytes, time and permissions would leave
+// is the file itself: it stays, the same file, and costs no write.
+TEST_F(ZipArchiveTest, ReplacingLeavesAFileAlreadyHoldingTheEntryAsItIs) {
+    const QDateTime t = QDateTime::fromSecsSinceEpoch(1'700'000'000);
+    const QStringList cases = {"same", "otherBytes", "otherMode", "otherTime", "otherSize"};
+    for (const QString& name : cases)
+        setDate(put("src/" + name + ".rtf", "{\\rtf1 " + name.toUtf8() + "}"), t);
+    // More files than a staging sub-folder holds.
+    for (int i = 0; i < 300; ++i)
+        put(QStringLiteral("src/C/%1.rtf").arg(i), QByteArray::number(i));
+    ASSERT_TRUE(writeSrc().Ok());
+    ASSERT_TRUE(ExtractArchive(zip(), dest()).Ok());
+    const auto inode = [this](const QString& name) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(dest() + name).constData(), &st) == 0 ? st.st_ino : 0;
+    };
+    const auto sameInode = inode("same.rtf");
+    QByteArray flipped = TestHome::readFile(dest() + "otherBytes.rtf");
+    flipped[flipped.size() - 2] = 'X';
+    setDate(put("dest/otherBytes.rtf", flipped), t);
+    QFile::setPermissions(dest() + "otherMode.rtf", QFile::ReadOwner | QFile::WriteOwner);
+    setDate(dest() + "otherTime.rtf", t.addSecs(3600));
+    setDate(put("dest/otherSize.rtf", "{\\rtf1 otherSize} "), t);
+    for (int i = 0; i < 300; ++i)
+        setDate(dest() + QStringLiteral("C/%1.rtf").arg(i), t.addSecs(-3600));
+
+    const TZipResult x = ExtractArchive(zip(), dest(), TOverwriteMode::Always);
+    ASSERT_TRUE(x.Ok()) << x.Error.toStdString();
+    EXPECT_EQ(x.Unchanged, 1);
+    EXPECT_EQ(x.Files, 304);
+    EXPECT_EQ(inode("same.rtf"), sameInode);
+    ASSERT_TRUE(WaitForBackgroundRemovals(30000));
+    EXPECT_EQ(tree(dest()), tree(src()));
+    for (const QString& name : cases) {
+        const QFileInfo restored(dest() + name + ".rtf");
+        EXPECT_EQ(restored.lastModified().toSecsSinceEpoch(), t.toSecsSinceEpoch())
+            << name.toStdString();
+        EXPECT_EQ(restored.permissions(), QFileInfo(src() + name + ".rtf").permissions())
+            << name.toStdString();
+    }
+}
+
 TEST_F(ZipArchiveTest, EntriesSharingNamesReachTheirOwnPlaces) {
     ASSERT_TRUE(writeRawZip(zip(), {
                                        {"Chap 1/Note.rtf", "nouvelle 1"},
