@@ -12,6 +12,11 @@
 #include <QStorageInfo>
 #include <algorithm>
 #include <cstring>
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 constexpr qint64 ChunkSize = 64 * 1024;
@@ -48,6 +53,26 @@ qint64 OnDisk(qint64 bytes) {
 // writable by others.
 quint32 ExtractedMode(quint32 stored) {
     return (stored & 0755) | 0400;
+}
+
+// Opens Path for reading when it is a regular file. Between the plan's look and this open a
+// link or a pipe may have taken its place: no link is followed, and no pipe waited on.
+bool OpenRegularFile(const QString& path, QFile& file) {
+#if defined(Q_OS_UNIX)
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    file.setFileName(path);
+    return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+#endif
 }
 
 // An entry the archive holds and the extraction writes.
@@ -245,8 +270,8 @@ bool TExtractor::StagingDirs(const QStringList& parts, qsizetype count) {
 // The live file holds exactly the entry's bytes. Any doubt (a read error, a damaged entry)
 // answers no: the entry is then written, and its errors reported, as any other.
 bool TExtractor::SameContent(const TPlanned& p) {
-    QFile live(live_ + p.Parts.join(u'/'));
-    if (!live.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+    QFile live;
+    if (!OpenRegularFile(live_ + p.Parts.join(u'/'), live)) return false;
     zip_file_t* in = zip_fopen_index(archive_, p.Index, 0);
     if (!in) return false;
     bool same = true;
