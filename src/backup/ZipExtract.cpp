@@ -25,8 +25,8 @@ constexpr qint64 MinExpansionLimit = qint64(1) << 30;
 // Room a file takes on disk beyond its bytes is counted in whole blocks of this size.
 constexpr qint64 BlockSize = 4096;
 constexpr qint64 MiB = 1024 * 1024;
-// Files of a flat staging folder per sub-folder: a few hundred names fit a folder's first
-// blocks, where creating, renaming and removing a file need not search a large index.
+// Files of a flat staging folder per sub-folder: so many numbered names fit in one block of
+// a folder, where creating, renaming and removing a file search no large index.
 constexpr qsizetype FlatFolderSize = 128;
 
 // The folder names and file name of a stored path; empty when the path is absolute, holds
@@ -367,7 +367,6 @@ bool TExtractor::Write(const TPlanned& p) {
     if (e.Modified.isValid()) file.setFileTime(e.Modified, QFileDevice::FileModificationTime);
     // Set on the open file: no second look-up of its name.
     if (p.Info.HasUnixMode) {
-        // Kept as stored, but always readable by its owner and never writable by others.
         file.setPermissions(PermissionsFromMode(ExtractedMode(p.Info.UnixMode)));
     } else if (e.ReadOnly) {
         file.setPermissions(file.permissions() & ~(QFile::WriteOwner | QFile::WriteUser |
