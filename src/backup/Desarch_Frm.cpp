@@ -58,8 +58,8 @@ TFrm_Desarch::TFrm_Desarch(QWidget* owner, const QList<TArchiveRow>& rows)
     SetHintLu(Nbt_Ok, Text(T::UnarchiveHint));
     Nbt_Del = new QPushButton(Text(T::DeleteArchive), this);
     Nbt_Del->setObjectName(QStringLiteral("Nbt_Del"));
-    Nbt_Del->setAutoDefault(false);
     buttons->insertWidget(0, Nbt_Del);
+    EnterGivesOk(Nbt_Ok, {Button2, Nbt_Del});
     connect(Nbt_Del, &QPushButton::clicked, this, &TFrm_Desarch::Nbt_DelClick);
     connect(Nbt_Ok, &QPushButton::clicked, this, &TFrm_Desarch::Nbt_OkClick);
 

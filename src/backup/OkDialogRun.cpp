@@ -34,6 +34,15 @@ QHBoxLayout* AddOkCancelRow(QDialog* dialog, QBoxLayout* column, QPushButton*& o
     return row;
 }
 
+void EnterGivesOk(QPushButton* ok, std::initializer_list<QPushButton*> others) {
+    // A focused button takes Enter for itself; elsewhere (the list, the option buttons)
+    // Enter goes on to the dialog, which presses Ok when it is enabled.
+    for (QPushButton* b : others)
+        b->setAutoDefault(true);
+    ok->setAutoDefault(true);
+    ok->setDefault(true);
+}
+
 QLineEdit* AddNameField(QDialog* dialog, QBoxLayout* column, const QString& name,
                         const QString& caption, const std::function<void()>& onEnter) {
     auto* label = new QLabel(caption, dialog);

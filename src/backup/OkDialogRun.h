@@ -3,6 +3,7 @@
 // the timer that enables Ok, and showing the dialog modally or answering it from the script.
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 
 class QBoxLayout;
 class QDialog;
@@ -20,6 +21,10 @@ class TLuThreadTimer;
 // stays with the dialog's field. Returns the row, for a button to put at its left.
 QHBoxLayout* AddOkCancelRow(QDialog* dialog, QBoxLayout* column, QPushButton*& ok,
                             QPushButton*& cancel, const QString& okCaption = QString());
+
+// For a dialog without a name field (a list to choose from): Enter gives Ok, or the button
+// that has the focus, as in any dialog; Others are the row's other buttons.
+void EnterGivesOk(QPushButton* ok, std::initializer_list<QPushButton*> others);
 
 // A name field named Name under its Caption label, added to Column; the dialog filters its
 // keys (RefusedNameKey) and Enter runs OnEnter.

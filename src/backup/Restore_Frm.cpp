@@ -84,8 +84,8 @@ TFrm_Restore::TFrm_Restore(QWidget* owner, const QList<TBackupRow>& rows)
     Nbt_Del = new QPushButton(Text(T::DeleteBackup), this);
     Nbt_Del->setObjectName(QStringLiteral("Nbt_Del"));
     SetHintLu(Nbt_Del, Text(T::DeleteBackupHint));
-    Nbt_Del->setAutoDefault(false);
     buttons->insertWidget(0, Nbt_Del);
+    EnterGivesOk(Nbt_Ok, {Button2, Nbt_Del});
     connect(Nbt_Del, &QPushButton::clicked, this, &TFrm_Restore::Nbt_DelClick);
     connect(Nbt_Ok, &QPushButton::clicked, this, &TFrm_Restore::Nbt_OkClick);
 

@@ -1,7 +1,9 @@
 // The backup and restore dialogs shown for real or answered by the script: the file-conflict
 // dialog, the backup name dialog, the restore list and the disk pick.
+#include "Archiving.h"
 #include "BackupList.h"
 #include "Backup_Frm.h"
+#include "Desarch_Frm.h"
 #include "DialogResponder.h"
 #include "DialogTypes.h"
 #include "OpenHzp_Frm.h"
@@ -212,6 +214,33 @@ TEST_F(BackupDialogsTest, RestoreListShowsTheArchivesNewestFirst) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.FocusedPath(), backups + "Travail_0001.hzp");
     EXPECT_EQ(dialog.RestoreType(), 4);
+}
+
+// Enter in a list of archives gives Ok, as a double click does; on a focused button, that
+// button.
+TEST_F(BackupDialogsTest, EnterInTheArchiveListsGivesOk) {
+    const QString path = archive("Travail_0001.hzp", "Travail", QDateTime::currentDateTime());
+    TScriptedDialogs dialogs; // a question (deleting the archive) would be answered, not shown
+    const auto enter = [&dialogs](QDialog& dialog, QWidget* list, QPushButton* ok,
+                                  QPushButton* cancel, bool onCancel) {
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 3000);
+        QWidget* target = onCancel ? static_cast<QWidget*>(cancel) : list;
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), onCancel ? QDialog::Rejected : QDialog::Accepted)
+            << dialog.objectName().toStdString() << (onCancel ? " on Abandonner" : " in the list");
+        EXPECT_TRUE(dialogs->Shown().isEmpty());
+    };
+    for (const bool onCancel : {false, true}) {
+        TFrm_Restore restore(nullptr, BuildBackupList(ListBackupFiles()));
+        ASSERT_TRUE(restore.FocusName("Travail_0001"));
+        enter(restore, restore.Dbg_R, restore.Nbt_Ok, restore.Button2, onCancel);
+        TFrm_Desarch unarchive(nullptr, ArchiveRows({path}));
+        ASSERT_TRUE(unarchive.FocusName("Travail_0001"));
+        enter(unarchive, unarchive.Dbg_R, unarchive.Nbt_Ok, unarchive.Button2, onCancel);
+    }
 }
 
 TEST_F(BackupDialogsTest, DeletingTheLastArchiveClosesTheList) {
