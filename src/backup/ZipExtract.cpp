@@ -308,12 +308,12 @@ bool TExtractor::Write(const TPlanned& p) {
     const QString relative = p.Parts.join(u'/');
     const bool flat = layout_ == TStagingLayout::Flat;
     const qsizetype number = out_.Files.size();
-    const QString staged =
-        flat ? QString::number(number / FlatFolderSize) + u'/' + QString::number(number) : relative;
+    const QString folder = QString::number(number / FlatFolderSize);
+    const QString staged = flat ? folder + u'/' + QString::number(number) : relative;
     const QString path = staging_ + staged;
-    if (flat && number % FlatFolderSize == 0 && !QDir().mkdir(path.section(u'/', 0, -2))) {
+    if (flat && number % FlatFolderSize == 0 && !QDir().mkdir(staging_ + folder)) {
         Fail(QString::fromUtf16(BackupTexts::CannotCreateFolder) +
-             QDir::toNativeSeparators(path.section(u'/', 0, -2)));
+             QDir::toNativeSeparators(staging_ + folder));
         return false;
     }
     if (!flat && !StagingDirs(p.Parts, p.Parts.size() - 1)) {
